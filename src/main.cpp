@@ -1,0 +1,2 @@
+// Program entry. Until the launcher lands this only proves the build.
+int main(int, char**) { return 0; }
