@@ -47,6 +47,8 @@ struct MeshInfo {
     // group is named, the check runs over all meshes of the group together.
     bool closed = false;
     const char* closedGroup = nullptr;
+    // A closed surface faces outward (positive enclosed volume) unless it is seen from inside.
+    bool seenFromInside = false;
     // Exact extents of the named vertices, when the mesh states them.
     bool hasBounds = false;
     std::array<float, 3> lo{};

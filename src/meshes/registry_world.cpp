@@ -20,6 +20,7 @@ void MeshRegistry_AddWorld(std::vector<MeshInfo>& rows) {
     MeshInfo sky = MeshInfo_List("Mesh_BuildNebulaSphere", g_nebulaSphereVertices, g_nebulaSphereIndices,
                                  Mesh_BuildNebulaSphere);
     sky.closed = true;
+    sky.seenFromInside = true;
     Bounds(sky, -80000, -100000, -80000, 80000, 100000, 80000);
     rows.push_back(sky);
 
@@ -118,6 +119,7 @@ void MeshRegistry_AddWorld(std::vector<MeshInfo>& rows) {
     Normals(far, 47.55f, 136.0341f);
     far.winding = -1;
     far.closed = true;
+    far.seenFromInside = true;
     Bounds(far, -88.7258f, 28.9f, -163.3887f, 88.7258f, 89.59f, 32.5125f);
     rows.push_back(far);
 }

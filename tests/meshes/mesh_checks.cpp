@@ -50,3 +50,9 @@ double MeshScale(const D3DVERTEX* v, int count) {
         m = std::max({m, std::fabs(double(v[i].x)), std::fabs(double(v[i].y)), std::fabs(double(v[i].z))});
     return m;
 }
+
+double SignedVolume6(const D3DVERTEX* v, const std::vector<std::array<int, 3>>& tris) {
+    double sum = 0;
+    for (const auto& t : tris) sum += Dot(Pos(v[t[0]]), Cross(Pos(v[t[1]]), Pos(v[t[2]])));
+    return sum;
+}

@@ -29,5 +29,8 @@ std::vector<int> WeldPositions(const D3DVERTEX* v, int count, double eps);
 // each direction; otherwise a description of the first edge that is not.
 std::string OpenEdge(const std::vector<std::array<int, 3>>& tris, const std::vector<int>& weld);
 
+// Six times the volume the triangles enclose: positive when they face outward.
+double SignedVolume6(const D3DVERTEX* v, const std::vector<std::array<int, 3>>& tris);
+
 // The largest absolute coordinate of the mesh's vertices.
 double MeshScale(const D3DVERTEX* v, int count);

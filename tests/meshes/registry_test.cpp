@@ -90,6 +90,8 @@ TEST_P(EveryMesh, KeepsItsPromises) {
 
     if (m.closed && !m.closedGroup) {
         EXPECT_EQ(OpenEdge(tris, WeldPositions(m.vertices, m.vertexCount, 1e-6 * scale)), "");
+        const double volume = SignedVolume6(m.vertices, tris);
+        EXPECT_GT(m.seenFromInside ? -volume : volume, 0) << "closed surface faces the wrong way";
     }
 }
 
@@ -123,6 +125,8 @@ TEST(MeshRegistry, GroupsThatCloseTogetherAreClosed) {
         const double scale = MeshScale(all.data(), static_cast<int>(all.size()));
         EXPECT_EQ(OpenEdge(tris, WeldPositions(all.data(), static_cast<int>(all.size()), 1e-6 * scale)), "")
             << name;
+        const double volume = SignedVolume6(all.data(), tris);
+        EXPECT_GT(members[0]->seenFromInside ? -volume : volume, 0) << name << " faces the wrong way";
     }
 }
 
