@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "playerdata/record_bytes.h"
 
 HighScoreTable g_highScoreTable;
 
@@ -30,44 +31,36 @@ void HighScoreTable::Reset() {
 
 void HighScoreTable::WriteTestFile() {
     Reset();
-    if (!Files_IsDirectory(Files_Resolve(kTestFolder))) return;
-    Files_WriteText(Files_Resolve(kTestScoreFile), ToFileBytes());
+    if (!Files_IsDirectory(kTestFolder)) return;
+    Files_WriteText(kTestScoreFile, ToFileBytes());
 }
 
 std::vector<uint8_t> HighScoreTable::ToFileBytes() const {
     std::vector<uint8_t> out;
     out.reserve(HIGH_SCORE_ENTRIES * HIGH_SCORE_RECORD_SIZE);
     for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) {
-        for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(initials[i][k]));
-        const uint32_t v = static_cast<uint32_t>(scores[i]);
-        for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+        out.insert(out.end(), initials[i], initials[i] + 4);
+        PutLE<int32_t>(out, scores[i]);
     }
     return out;
 }
 
 void HighScoreTable::ReadFileBytes(const uint8_t* data, size_t size) {
-    size_t at = 0;
+    FieldReader reader(data, size);
     for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) {
-        if (size - at < 4) return;  // nothing after a missing field is read either
-        std::memcpy(initials[i], data + at, 4);
-        at += 4;
-        if (size - at < 4) return;
-        const uint8_t* p = data + at;
-        scores[i] = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                         static_cast<uint32_t>(p[2]) << 16 |
-                                         static_cast<uint32_t>(p[3]) << 24);
-        at += 4;
+        reader.ReadBytes(initials[i], 4);
+        reader.Read(scores[i]);
     }
 }
 
 void HighScoreTable::Read() {
     std::vector<uint8_t> bytes;
-    if (!Files_ReadText(Files_Resolve(kScoreFile), bytes)) return;
+    if (!Files_ReadText(kScoreFile, bytes)) return;
     ReadFileBytes(bytes.data(), bytes.size());
 }
 
 bool HighScoreTable::Write() {
-    return Files_WriteText(Files_Resolve(kScoreFile), ToFileBytes());
+    return Files_WriteText(kScoreFile, ToFileBytes());
 }
 
 void HighScoreTable::Insert() {

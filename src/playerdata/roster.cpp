@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "playerdata/hooks.h"
+#include "playerdata/record_bytes.h"
 
 PlayerRoster g_playerRoster(SETTINGS_FILE_ACTIVE);
 SettingsRecord*& g_activeSettings = g_playerRoster.activeSettings;
@@ -26,24 +27,14 @@ void CopyName(char* dst, const char* src) {
     dst[k] = '\0';
 }
 
-void PutInt32(std::vector<uint8_t>& out, int value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-int GetInt32(const uint8_t* p) {
-    return static_cast<int>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
-
 // The four slot records: the first ten name bytes as they stand, progress, balls.
 std::vector<uint8_t> EncodeSlots(const char (*names)[15], const int* missions, const int* balls) {
     std::vector<uint8_t> out;
     out.reserve(ROSTER_SLOTS * ROSTER_RECORD_SIZE);
     for (int s = 0; s < ROSTER_SLOTS; ++s) {
         for (int k = 0; k < ROSTER_NAME_BYTES; ++k) out.push_back(static_cast<uint8_t>(names[s][k]));
-        PutInt32(out, missions[s]);
-        PutInt32(out, balls[s]);
+        PutLE<int32_t>(out, missions[s]);
+        PutLE<int32_t>(out, balls[s]);
     }
     return out;
 }
@@ -115,21 +106,12 @@ std::vector<uint8_t> PlayerRoster::ToFileBytes() const {
 }
 
 void PlayerRoster::ReadFileBytes(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    auto take = [&](size_t n) -> const uint8_t* {
-        if (at > size || size - at < n) {
-            at = size + 1;  // nothing after a missing field is read either
-            return nullptr;
-        }
-        const uint8_t* p = data + at;
-        at += n;
-        return p;
-    };
+    FieldReader reader(data, size);
     for (int s = 0; s < ROSTER_SLOTS; ++s) {
         // Bytes 10 to 14 of the name keep their values, so a stored name always ends by byte 10.
-        if (const uint8_t* p = take(ROSTER_NAME_BYTES)) std::memcpy(names[s], p, ROSTER_NAME_BYTES);
-        if (const uint8_t* p = take(4)) missions[s] = GetInt32(p);
-        if (const uint8_t* p = take(4)) balls[s] = GetInt32(p);
+        reader.ReadBytes(names[s], ROSTER_NAME_BYTES);
+        reader.Read(missions[s]);
+        reader.Read(balls[s]);
     }
 }
 
@@ -195,7 +177,7 @@ bool PlayerRoster::Save() {
         committedMissions[activeSlot] = activeMission;
         committedBalls[activeSlot] = activeBalls;
     }
-    if (!Files_WriteText(Files_Resolve(kRosterFile),
+    if (!Files_WriteText(kRosterFile,
                          EncodeSlots(names, committedMissions, committedBalls))) {
         return false;
     }
@@ -211,13 +193,13 @@ bool PlayerRoster::Save() {
 }
 
 void PlayerRoster::SaveTestFile() {
-    if (!Files_IsDirectory(Files_Resolve(kTestFolder))) return;
-    Files_WriteText(Files_Resolve(kTestRosterFile), ToFileBytes());
+    if (!Files_IsDirectory(kTestFolder)) return;
+    Files_WriteText(kTestRosterFile, ToFileBytes());
 }
 
 void PlayerRoster::Load() {
     std::vector<uint8_t> bytes;
-    if (!Files_ReadText(Files_Resolve(kRosterFile), bytes)) return;
+    if (!Files_ReadText(kRosterFile, bytes)) return;
     ReadFileBytes(bytes.data(), bytes.size());
     for (SettingsRecord* record : slotSettings) record->Load();
     if (ValidSlot(activeSlot)) {

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <type_traits>
 
 #include "platform/files.h"
 #include "platform/files_update.h"
 #include "playerdata/hooks.h"
+#include "playerdata/record_bytes.h"
 
 SettingsRecord g_displaySettings(SETTINGS_FILE_DISPLAY);
 int32_t& g_ballDetailHigh = g_displaySettings.ballDetail;
@@ -68,35 +67,6 @@ void ForEachTriple(SettingsRecord& r, Fn&& fn) {
     fn(r.reservedDouble, r.reservedDoubleLoaded, r.reservedDoubleDefault);
     fn(r.mouseRateModeOff, r.mouseRateModeOffLoaded, r.mouseRateModeOffDefault);
     fn(r.skillLevel, r.skillLevelLoaded, r.skillLevelDefault);
-}
-
-// Little-endian bytes of a value, whatever the host.
-template <typename T>
-void PutLE(std::vector<uint8_t>& out, T value) {
-    static_assert(sizeof(T) == 4 || sizeof(T) == 8);
-    uint64_t bits = 0;
-    if constexpr (sizeof(T) == 4) {
-        uint32_t b32;
-        std::memcpy(&b32, &value, 4);
-        bits = b32;
-    } else {
-        std::memcpy(&bits, &value, 8);
-    }
-    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-}
-
-template <typename T>
-T GetLE(const uint8_t* p) {
-    uint64_t bits = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
-    T value;
-    if constexpr (sizeof(T) == 4) {
-        uint32_t b32 = static_cast<uint32_t>(bits);
-        std::memcpy(&value, &b32, 4);
-    } else {
-        std::memcpy(&value, &bits, 8);
-    }
-    return value;
 }
 
 // Launcher menu items that stand for a setting's value.
@@ -175,31 +145,21 @@ std::vector<uint8_t> SettingsRecord::ToFileBytes() const {
 }
 
 void SettingsRecord::ReadFileBytes(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ForEachFileField(*this, [&](auto& field) {
-        using T = std::remove_reference_t<decltype(field)>;
-        // A field the file does not hold whole keeps its value, as do all after it.
-        if (at > size || size - at < sizeof(T)) {
-            at = size + 1;
-            return;
-        }
-        field = GetLE<T>(data + at);
-        at += sizeof(T);
-    });
+    FieldReader reader(data, size);
+    ForEachFileField(*this, [&](auto& field) { reader.Read(field); });
 }
 
 void SettingsRecord::Load() {
-    const std::string path = Files_Resolve(fileName);
     // The file is opened for update: one that may not be written is passed over like a missing one.
-    if (!Files_CanOpenForUpdate(path)) return;
+    if (!Files_CanOpenForUpdate(fileName)) return;
     std::vector<uint8_t> bytes;
-    if (!Files_ReadBinary(path, bytes)) return;
+    if (!Files_ReadBinary(fileName, bytes)) return;
     ReadFileBytes(bytes.data(), bytes.size());
     StoreLoadedCopy();
 }
 
 void SettingsRecord::Save() {
-    Files_WriteBinary(Files_Resolve(fileName), ToFileBytes());
+    Files_WriteBinary(fileName, ToFileBytes());
 }
 
 void SettingsRecord::SyncLauncherMenu() {

@@ -17,7 +17,7 @@ constexpr size_t kMarkerFileBytes = 40;  // "YES" and 37 NULs
 int TutorialMarker_Read() {
     g_tutorialDone = 0;
     std::vector<uint8_t> bytes;
-    if (!Files_ReadBinary(Files_Resolve(kMarkerFile), bytes)) return 0;
+    if (!Files_ReadBinary(kMarkerFile, bytes)) return 0;
     char text[kMarkerReadBytes + 2] = {};
     const size_t n = bytes.size() < kMarkerReadBytes ? bytes.size() : kMarkerReadBytes;
     if (n > 0) std::memcpy(text, bytes.data(), n);
@@ -30,7 +30,7 @@ int TutorialMarker_Write() {
     if (TutorialMarker_Read() == 0) {
         std::vector<uint8_t> marker(kMarkerFileBytes, 0);
         std::memcpy(marker.data(), "YES", 3);
-        Files_WriteBinary(Files_Resolve(kMarkerFile), marker);
+        Files_WriteBinary(kMarkerFile, marker);
     }
     g_tutorialDone = 1;
     return 1;

@@ -91,6 +91,7 @@ TEST_F(Settings, SaveWritesEveryValueAtItsOffset) {
 
 TEST_F(Settings, LoadTakesTheFileAndItsLoadedCopyKeepsTheDefaultCopy) {
     Distinct(2).Save();
+    std::filesystem::rename("settings2.txt", "Settings2.TXT");  // a name in other letter case is found
     SettingsRecord r(2);
     r.Load();
     EXPECT_EQ(r.ToFileBytes(), Distinct(2).ToFileBytes());

@@ -1,51 +1,31 @@
-// Each test runs in a fresh empty working folder of its own, with the player data's callbacks
-// cleared, and leaves both as it found them.
+// Each test runs in a fresh empty working folder of its own (the shared harness) with the player
+// data's callbacks cleared, and leaves the callbacks as it found them.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "playerdata/hooks.h"
 
-class PlayerDataTest : public ::testing::Test {
+class PlayerDataTest : public sk_test::TempFolderTest {
 protected:
     void SetUp() override {
         savedHooks_ = g_playerDataHooks;
         g_playerDataHooks = PlayerDataHooks{};
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "sk-playerdata-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-        g_playerDataHooks = savedHooks_;
-    }
+    void TearDown() override { g_playerDataHooks = savedHooks_; }
 
-    static std::vector<uint8_t> ReadBytes(const std::string& path) {
-        std::ifstream f(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-    }
+    static std::vector<uint8_t> ReadBytes(const std::string& path) { return sk_test::ReadBytes(path); }
     static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream f(path, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(sk_test::WriteBytes(path, bytes)) << path;
     }
-    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
-    static void AppendInt32(std::vector<uint8_t>& out, int32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-    }
+    static bool Exists(const std::string& path) { return sk_test::FileExists(path); }
 
 private:
     PlayerDataHooks savedHooks_;
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
 };
