@@ -261,6 +261,14 @@ void PlayerRoster::DiscardActiveChanges() {
     activeBalls = savedBalls[a];
 }
 
+// Saves and recomputes the unsaved flag. A save that wrote the file has taken the snapshot; one
+// that failed leaves the changes counted as unsaved, so the page and the quit path still offer
+// to save them.
+void PlayerRoster::SaveAndCheck() {
+    Save();
+    CheckUnsaved();
+}
+
 // The end of a delete or copy whose unsaved-changes prompt was answered: "... and lose changes"
 // puts the other active player back to the saved copy; anything else keeps them. Either way
 // the roster is saved.
@@ -269,9 +277,7 @@ void PlayerRoster::FinishAnsweredChange(int answer) {
         DiscardActiveChanges();
         Save();
     } else {
-        Save();
-        Snapshot();
-        CheckUnsaved();
+        SaveAndCheck();
     }
 }
 
@@ -290,9 +296,7 @@ void PlayerRoster::DeleteSlot(int slot) {
         } else if (deletePending) {
             deletePending = 0;
             EmptySlot(slot);
-            Save();
-            Snapshot();
-            CheckUnsaved();
+            SaveAndCheck();
             editColumn = 0;
         } else {
             deletePending = 1;
@@ -330,9 +334,7 @@ void PlayerRoster::CopySlot(int slot) {
             return;
         }
         copyInto();
-        Save();
-        Snapshot();
-        CheckUnsaved();
+        SaveAndCheck();
         editColumn = 0;
         return;
     }

@@ -72,6 +72,7 @@ private:
     void EmptySlot(int slot);
     void DiscardActiveChanges();
     void FinishAnsweredChange(int answer);
+    void SaveAndCheck();
 };
 
 extern PlayerRoster g_playerRoster;

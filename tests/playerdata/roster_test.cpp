@@ -224,7 +224,7 @@ TEST_F(Roster, SwitchPromptAndItsAnswers) {
     }
 }
 
-TEST_F(Roster, AFailedSaveOnSwitchingKeepsThePlayer) {
+TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     auto r = Make("ann", "bo", "", "");
     r->SelectSlot(0);
     r->activeMission = 4;
@@ -235,6 +235,15 @@ TEST_F(Roster, AFailedSaveOnSwitchingKeepsThePlayer) {
     EXPECT_EQ(r->activeSlot, 0);
     EXPECT_EQ(r->activeMission, 4);
     EXPECT_EQ(r->switchAnswer, ROSTER_ANSWER_NONE);
+
+    r->activeMission = 1;  // only the deletion and a new name are unsaved now
+    std::strcpy(r->names[0], "annie");
+    r->DeleteSlot(0);
+    r->DeleteSlot(0);
+    EXPECT_EQ(r->unsavedChanges, 1);
+    r->CopySlot(1);
+    EXPECT_STREQ(r->names[0], "bo");
+    EXPECT_EQ(r->unsavedChanges, 1);
 }
 
 TEST_F(Roster, CheckUnsaved) {
