@@ -222,6 +222,7 @@ TEST(Assets, EveryTextureIsAFullChainOfHalvingBitmaps) {
         for (int level = 0; level < kMaxLevels; ++level) {
             fs::path file = fs::path(Data()) / (std::string(name) + std::to_string(level) + ".bmp");
             if (!fs::exists(file)) break;
+            EXPECT_FALSE(level > 0 && prev.width == 1 && prev.height == 1) << "a level after 1 x 1";
             Bitmap bmp;
             std::string error = ReadBmp(file, bmp);
             ASSERT_EQ(error, "") << file;

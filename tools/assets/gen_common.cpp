@@ -283,6 +283,8 @@ void WriteLevels(const std::string& dataDir, const std::string& name, const std:
     if (first + count > chain.size()) throw std::runtime_error("level chain too short for " + name);
     for (size_t i = 0; i < count; ++i)
         WriteFile(dataDir + "/" + name + std::to_string(i) + ".bmp", EncodeBmp(chain[first + i]));
+    // A level left from an earlier, longer chain would be loaded as part of this one.
+    for (size_t i = count; i < 10; ++i) std::filesystem::remove(dataDir + "/" + name + std::to_string(i) + ".bmp");
 }
 
 // ---------------------------------------------------------------- files

@@ -490,8 +490,8 @@ Rgb PaintKathorArms(double u, double v, double aa, uint32_t s) {
     Rgb col = PaintedMetal(u, v, aa, s, C(0.76, 0.78, 0.82), 8, 1, 0.08);
     double stripe = Smoothstep(0.38, 0.38 + aa, v) - Smoothstep(0.62 - aa, 0.62, v);
     col = Mix(col, C(0.18, 0.38, 0.88), stripe * 0.85);
-    double chevron = Stripes(u * 2, v * 0.5, 4, aa) * (Smoothstep(0.88, 0.89, v) + 1 - Smoothstep(0.11, 0.12, v));
-    return Mix(col, C(0.1, 0.1, 0.1), Clamp01(chevron) * 0.8);
+    double trim = Smoothstep(0.9, 0.9 + aa, v) + 1.0 - Smoothstep(0.1 - aa, 0.1, v);
+    return Mix(col, C(0.22, 0.23, 0.26), Clamp01(trim) * 0.85);
 }
 
 Rgb PaintKathorEngines(double u, double v, double aa, uint32_t s) {
