@@ -2,6 +2,10 @@
 // in the formats its loaders read, and generating the folder again gives the same bytes.
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "shell/sound.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -141,32 +145,19 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
     return v;
 }
 
-struct Bitmap {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;   // top row first
-};
+using Bitmap = Image;   // the platform's RGB image, top row first
 
-// A 24-bit uncompressed Windows bitmap, bounds checked. Returns an error text, empty when valid.
+// A 24-bit uncompressed Windows bitmap that the game's bitmap loader reads. Returns an error text,
+// empty when valid.
 std::string ReadBmp(const fs::path& path, Bitmap& bmp) {
     std::vector<uint8_t> b;
     if (!ReadAll(path, b)) return "missing";
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return "not a bitmap";
-    uint32_t offset = Le(b, 10, 4), header = Le(b, 14, 4);
-    int32_t w = int32_t(Le(b, 18, 4)), h = int32_t(Le(b, 22, 4));
-    if (header < 40 || Le(b, 26, 2) != 1) return "bad info header";
+    if (Le(b, 14, 4) < 40 || Le(b, 26, 2) != 1) return "bad info header";
     if (Le(b, 28, 2) != 24) return "not 24 bits per pixel";
     if (Le(b, 30, 4) != 0) return "compressed";
-    if (w <= 0 || h == 0) return "bad size";
-    bmp.width = w;
-    bmp.height = std::abs(h);
-    size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-    if (offset < 54 || offset + stride * size_t(bmp.height) > b.size()) return "pixel data runs past the end";
-    bmp.rgb.resize(size_t(w) * bmp.height * 3);
-    for (int y = 0; y < bmp.height; ++y) {
-        size_t row = offset + stride * size_t(h > 0 ? bmp.height - 1 - y : y);
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) bmp.rgb[(size_t(y) * w + x) * 3 + size_t(c)] = b[row + size_t(x) * 3 + size_t(2 - c)];
-    }
+    if (!Files_LoadBmp(path.string(), bmp)) return "the bitmap loader refuses it";
+    if (bmp.width != int32_t(Le(b, 18, 4))) return "loaded at another width";
     return "";
 }
 
@@ -278,11 +269,18 @@ TEST(Assets, TheSpaceDustCornerOfTheBrickIsBright) {
     }
 }
 
-TEST(Assets, EverySoundIsAnAudibleVoiceFileOfItsLength) {
+TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
+    Audio_UseManualDevice(true);
+    ASSERT_EQ(Sound_Init(), 1);
     for (const SoundUse& s : kSounds) {
         SCOPED_TRACE(s.path);
         std::vector<uint8_t> samples;
         ASSERT_EQ(ReadVoc(fs::path(Data()) / s.path, samples), "");
+        // The game's own reader takes it whole.
+        int handle = Sound_ReadVoc((fs::path(Data()) / s.path).c_str());
+        ASSERT_GE(handle, 0);
+        EXPECT_EQ(Audio_GetLength(g_soundSlots[handle].buffer), samples.size());
+        Sound_Release(&handle);
         auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
         EXPECT_GE(*hi - *lo, 60) << "too quiet to hear";
         double seconds = double(samples.size()) / kRate;
@@ -292,6 +290,8 @@ TEST(Assets, EverySoundIsAnAudibleVoiceFileOfItsLength) {
             case Kind::Effect: EXPECT_GE(seconds, 0.03); break;
         }
     }
+    Sound_Shutdown();
+    Audio_UseManualDevice(false);
 }
 
 TEST(Assets, TheWorkingFolderHoldsNothingButTheGamesFiles) {
