@@ -175,7 +175,7 @@ std::string ReadVoc(const fs::path& path, std::vector<uint8_t>& samples) {
     if (b[block] != 1) return "first block holds no sound data";
     size_t length = Le(b, block + 1, 3);
     if (length < 3 || block + 4 + length > b.size()) return "bad block length";
-    if (b[block + 4] != 256 - 1000000 / kRate || b[block + 5] != 0) return "not 8-bit samples at 11025 Hz";
+    if (b[block + 4] != 165 || b[block + 5] != 0) return "not 8-bit samples at 11025 Hz";   // 165: the nearest code
     samples.assign(b.begin() + long(block + 6), b.begin() + long(block + 4 + length));
     return "";
 }

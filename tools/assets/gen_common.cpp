@@ -330,7 +330,7 @@ std::vector<uint8_t> EncodeVoc(const std::vector<uint8_t>& samples) {
     b.push_back(uint8_t(blockLength));
     b.push_back(uint8_t(blockLength >> 8));
     b.push_back(uint8_t(blockLength >> 16));
-    b.push_back(uint8_t(256 - 1000000 / kRate));   // rate code 165
+    b.push_back(uint8_t(256 - (1000000 + kRate / 2) / kRate));   // rate code 165: 10989 Hz, the nearest to 11025
     b.push_back(0);                     // 8-bit unsigned
     b.insert(b.end(), samples.begin(), samples.end());
     b.push_back(0);                     // terminator

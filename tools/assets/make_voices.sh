@@ -13,7 +13,9 @@ export LC_ALL=C
 
 table=$1
 export SK_DATA=$2 SK_CACHE=$3 SK_WRAP=$4
-export SK_RECIPE="recipe 3"   # change when the commands below change: every clip is spoken again
+# Change the recipe when the commands below change; the wrapping tool counts too. Either way every
+# clip is spoken again.
+export SK_RECIPE="recipe 3 $(sha1sum < "$SK_WRAP" | cut -c1-40)"
 mkdir -p "$SK_CACHE"
 
 speak() {
