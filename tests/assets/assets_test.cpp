@@ -294,6 +294,19 @@ TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
     Audio_UseManualDevice(false);
 }
 
+TEST(Assets, SoundsThatPlayLoopedRunRoundWithoutAClick) {
+    // The menu music, the retriever's engines and the cue-stolen warning are played looping.
+    for (const char* path : {"megopolis.voc", "newersounds/retriever engines.voc", "newersounds/que stolen.voc"}) {
+        SCOPED_TRACE(path);
+        std::vector<uint8_t> s;
+        ASSERT_EQ(ReadVoc(fs::path(Data()) / path, s), "");
+        double meanStep = 0;
+        for (size_t i = 1; i < s.size(); ++i) meanStep += std::abs(int(s[i]) - int(s[i - 1]));
+        meanStep /= double(s.size() - 1);
+        EXPECT_LE(std::abs(int(s.front()) - int(s.back())), 3.0 * meanStep + 2.0);
+    }
+}
+
 TEST(Assets, TheWorkingFolderHoldsNothingButTheGamesFiles) {
     std::set<std::string> expected = ExpectedFiles();
     for (const std::string& f : GeneratedFilesIn(Data())) EXPECT_TRUE(expected.count(f)) << "unexpected file " << f;
