@@ -179,6 +179,7 @@ public:
     HRESULT Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR colour = 0, float z = 1.0f,
                   uint32_t stencil = 0);
     D3DRECT Rect() const { return rect_; }
+    void Release();  // deletes the viewport
 
 private:
     friend class GfxDevice;
