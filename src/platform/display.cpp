@@ -472,9 +472,12 @@ bool Display_PumpEvents() {
     if (!g_sdlVideo) return true;
     SDL_PumpEvents();
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) {
-        SDL_FlushEvent(SDL_QUIT);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         return false;
     }
+    // Nobody else polls the queue here (the input layer watches events as they arrive): keep it
+    // from filling up.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     return !(keys && keys[SDL_SCANCODE_ESCAPE]);
 }
