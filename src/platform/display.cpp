@@ -274,12 +274,11 @@ HRESULT DisplayFramework::Initialize(void*, const DisplayDriver* driver, const D
     DestroyObjects();
     HRESULT hr = S_OK;
     const int w = mode->width, h = mode->height;
+    const bool overLimit = (g_limitW > 0 && w > g_limitW) || (g_limitH > 0 && h > g_limitH);
     if (w < 1 || h < 1) hr = D3DFWERR_BADDISPLAYMODE;
-    else if ((g_limitW > 0 && w > g_limitW) || (g_limitH > 0 && h > g_limitH)) hr = DDERR_OUTOFVIDEOMEMORY;
-    if (hr == S_OK && !g_headless) {
-        hr = EnsureWindow(device->hardware, (flags & D3DFW_FULLSCREEN) != 0);
-        if (hr == S_OK) hr = MakeBackBuffer(w, h);
-    }
+    if (hr == S_OK && !g_headless) hr = EnsureWindow(device->hardware, (flags & D3DFW_FULLSCREEN) != 0);
+    if (hr == S_OK && overLimit) hr = DDERR_OUTOFVIDEOMEMORY;  // as if the GL could not make it
+    if (hr == S_OK && !g_headless) hr = MakeBackBuffer(w, h);
     g_attempts.push_back({w, h, device->hardware, hr});
     if (hr != S_OK) return hr;
 
