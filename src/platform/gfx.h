@@ -213,6 +213,10 @@ public:
     HRESULT EndScene();
     bool InScene() const { return inScene_; }
 
+    // Vertex and index arrays in static storage (the built-in meshes) are uploaded once into a
+    // buffer object keyed by their address and must not change after their first draw; any other
+    // array (stack, heap) is read from memory at every draw.
+    //
     // Indexed triangle list (16-bit indices). Counts past the arrays are the caller's fault as
     // on any device, but a draw whose index refers past vertexCount is refused (E_INVALIDARG).
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, const D3DVERTEX* vertices,
