@@ -56,10 +56,13 @@ float PodColumn(int j, bool next) {
     return 0.01f + 0.165f * static_cast<float>(j + (next ? 1 : 0));
 }
 
-TexCoord PodTex(RingCorner c, int j) {
+// On the nozzles the texture runs from the body ring (tv 0.01) to the tip ring (0.99);
+// on the engine walls from the upper ring (0.01) down to the lower one (0.99).
+TexCoord NozzleTex(RingCorner c, int j) {
     const bool bodyRing = c.ring == kUpper || c.ring == kLower;
     return {PodColumn(j, c.next), bodyRing ? 0.01f : 0.99f};
 }
+TexCoord WallTex(RingCorner c, int j) { return {PodColumn(j, c.next), c.ring == kUpper ? 0.01f : 0.99f}; }
 
 }  // namespace
 
@@ -151,8 +154,8 @@ int Mesh_BuildInterceptorEngines(D3DVERTEX* vertices, uint16_t* indices) {
         for (Pod pod : {kRight, kRear, kLeft}) {
             const RingCorner* c = pod == kLeft ? kMirrored : kPlain;
             mesh.Quad(CornerPoint(pod, c[0], j), CornerPoint(pod, c[1], j), CornerPoint(pod, c[2], j),
-                      CornerPoint(pod, c[3], j), PodTex(c[0], j), PodTex(c[1], j), PodTex(c[2], j),
-                      PodTex(c[3], j));
+                      CornerPoint(pod, c[3], j), WallTex(c[0], j), WallTex(c[1], j), WallTex(c[2], j),
+                      WallTex(c[3], j));
         }
     }
     return 0;
@@ -180,7 +183,7 @@ int Mesh_BuildInterceptorNozzles(D3DVERTEX* vertices, uint16_t* indices) {
             TexCoord t[4];
             for (int i = 0; i < 4; ++i) {
                 p[i] = CornerPoint(n.pod, n.c[i], j);
-                t[i] = PodTex(n.c[i], j);
+                t[i] = NozzleTex(n.c[i], j);
             }
             mesh.Quad(p[0], p[1], p[2], p[3], t[0], t[1], t[2], t[3]);
             mesh.QuadBack(p[0], p[1], p[2], p[3], t[0], t[1], t[2], t[3]);

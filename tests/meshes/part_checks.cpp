@@ -62,3 +62,40 @@ Vec3 Centroid(const D3DVERTEX* v, int t) {
     const Vec3 s = Pos(v[3 * t]) + Pos(v[3 * t + 1]) + Pos(v[3 * t + 2]);
     return {s.x / 3, s.y / 3, s.z / 3};
 }
+
+std::string NotReversed(const D3DVERTEX* v, int front, int back, int n) {
+    for (int t = 0; t < n; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const D3DVERTEX& f = v[front + 3 * t + k];
+            const D3DVERTEX& b = v[back + 3 * t + 2 - k];
+            const bool same = f.x == b.x && f.y == b.y && f.z == b.z && f.nx == -b.nx && f.ny == -b.ny &&
+                              f.nz == -b.nz && f.tu == b.tu && f.tv == b.tv;
+            if (!same) {
+                std::ostringstream s;
+                s << "slot " << back + 3 * t + 2 - k << " is not the reverse of slot " << front + 3 * t + k;
+                return s.str();
+            }
+        }
+    }
+    return {};
+}
+
+namespace {
+double Outwardness(const D3DVERTEX* v, int t, double x, double z) {
+    const Vec3 c = Centroid(v, t);
+    const Vec3 radial{c.x - x, 0, c.z - z};
+    return Dot(Normal(v[3 * t]), radial);
+}
+}  // namespace
+
+bool AllFaceAwayFromVertical(const D3DVERTEX* v, int first, int n, double x, double z) {
+    for (int t = 0; t < n; ++t)
+        if (Outwardness(v + first, t, x, z) <= 0) return false;
+    return true;
+}
+
+bool AllFaceTowardVertical(const D3DVERTEX* v, int first, int n, double x, double z) {
+    for (int t = 0; t < n; ++t)
+        if (Outwardness(v + first, t, x, z) >= 0) return false;
+    return true;
+}

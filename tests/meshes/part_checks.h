@@ -29,3 +29,13 @@ Vec3 BuilderNormal(const D3DVERTEX& p0, const D3DVERTEX& p1, const D3DVERTEX& p2
 
 // The centroid of triangle t.
 Vec3 Centroid(const D3DVERTEX* v, int t);
+
+// Empty when the triangles in slots back .. back + 3n - 1 are those in slots
+// front .. front + 3n - 1, each with its corners in reverse order, its normal negated and
+// every corner's texture coordinates kept: the other side of a double-sided surface.
+std::string NotReversed(const D3DVERTEX* v, int front, int back, int n);
+
+// Whether every triangle of slots first .. first + 3n - 1 has its normal pointing away from
+// (or toward) the vertical line through (x, z), seen from the triangle's centroid.
+bool AllFaceAwayFromVertical(const D3DVERTEX* v, int first, int n, double x, double z);
+bool AllFaceTowardVertical(const D3DVERTEX* v, int first, int n, double x, double z);
