@@ -41,12 +41,12 @@ void ReferenceGroup(double g[kGroupSize][3]) {
     for (int i = 0; i < 12; ++i)
         for (int c = 0; c < 3; ++c) g[i][c] = sections[i][c] * u;
     // Ring corners from 30 degrees in 60-degree steps; corners 2 and 3 face the base.
-    struct RingSpec {
+    struct RingShape {
         int first;
         double radius, y;
     };
-    const RingSpec rings[4] = {{12, 7, 21}, {18, 7, 2}, {24, 3.5, 33}, {30, 3.5, -10}};
-    for (const RingSpec& r : rings) {
+    const RingShape rings[4] = {{12, 7, 21}, {18, 7, 2}, {24, 3.5, 33}, {30, 3.5, -10}};
+    for (const RingShape& r : rings) {
         for (int j = 0; j < 6; ++j) {
             const double a = kStep30 + static_cast<float>(j) * kStep60;
             g[r.first + j][0] = -(80 * u + r.radius * u * std::cos(a));
