@@ -5,8 +5,15 @@
 #include <cmath>
 
 const GlyphFamily g_glyphFamilyCapitals = {
-    0.302985, 0.27525, 0.51575, 0.5, {-0.170711f, -0.1f, 0.0f, 0.070711f},
-    GLYPH_TIES_LOWER_FIRST, GLYPH_TIES_UPPER_FIRST, true, nullptr,
+    0.302985,
+    0.27525,
+    0.51575,
+    0.5,
+    {-0.170711f, -0.1f, 0.0f, 0.070711f},
+    GLYPH_TIES_LOWER_FIRST,
+    GLYPH_TIES_UPPER_FIRST,
+    true,
+    nullptr,
 };
 
 namespace {
@@ -146,9 +153,12 @@ struct Sweep {
         for (int v = 0; v < n; ++v) {
             bool prevLater = rank[prev[v]] > rank[v], nextLater = rank[next[v]] > rank[v];
             bool convex = Orient(p[prev[v]], p[v], p[next[v]]) > 0.0;
-            if (prevLater && nextLater) type[v] = convex ? SWEEP_START : SWEEP_SPLIT;
-            else if (!prevLater && !nextLater) type[v] = convex ? SWEEP_END : SWEEP_MERGE;
-            else type[v] = SWEEP_REGULAR;
+            if (prevLater && nextLater)
+                type[v] = convex ? SWEEP_START : SWEEP_SPLIT;
+            else if (!prevLater && !nextLater)
+                type[v] = convex ? SWEEP_END : SWEEP_MERGE;
+            else
+                type[v] = SWEEP_REGULAR;
         }
         for (int i = 0; i < n && !failed; ++i) {
             int v = order[i];
@@ -244,8 +254,10 @@ void TriangulateMonotone(const Sweep& s, const int* face, int k, CapOut& out) {
     }
     // Fan triangle of point j (on chain cj) with consecutive pending points a (earlier), b.
     auto fan = [&](int pj, Chain cj, int a, int b) {
-        if (cj == CHAIN_UPPER) out.Emit(s, a, b, pj);
-        else out.Emit(s, pj, b, a);
+        if (cj == CHAIN_UPPER)
+            out.Emit(s, a, b, pj);
+        else
+            out.Emit(s, pj, b, a);
     };
     int stack[GLYPH_MAX_POINTS];  // positions in v[]
     int top = 0;
@@ -264,8 +276,10 @@ void TriangulateMonotone(const Sweep& s, const int* face, int k, CapOut& out) {
                 double o = Orient(s.p[v[cand]], s.p[v[last]], s.p[v[j]]);
                 bool inside = ch[j] == CHAIN_LOWER ? o > 0.0 : o < 0.0;
                 if (!inside) break;
-                if (ch[j] == CHAIN_LOWER) out.Emit(s, v[cand], v[last], v[j]);
-                else out.Emit(s, v[j], v[last], v[cand]);
+                if (ch[j] == CHAIN_LOWER)
+                    out.Emit(s, v[cand], v[last], v[j]);
+                else
+                    out.Emit(s, v[j], v[last], v[cand]);
                 last = cand;
                 --top;
             }
@@ -417,8 +431,7 @@ void Glyph_SmoothNormals(D3DVERTEX* v, int vertexCount, const uint16_t* indices,
         nz /= len;
         int g[3] = {position[indices[t]], position[indices[t + 1]], position[indices[t + 2]]};
         for (int k = 0; k < 3; ++k) {
-            if (g[k] >= GLYPH_MAX_VERTICES || (k > 0 && g[k] == g[0]) || (k > 1 && g[k] == g[1]))
-                continue;
+            if (g[k] >= GLYPH_MAX_VERTICES || (k > 0 && g[k] == g[0]) || (k > 1 && g[k] == g[1])) continue;
             sum[g[k]][0] += nx;
             sum[g[k]][1] += ny;
             sum[g[k]][2] += nz;
@@ -614,17 +627,25 @@ struct Gen {
         int n = size[c];
         if (seamed[c]) {
             switch (b) {
-                case 0: return (n - k) % n;
-                case 1: return k;
-                case 2: return (k + n - 1) % n;
-                default: return (n + 1 - k) % n;
+                case 0:
+                    return (n - k) % n;
+                case 1:
+                    return k;
+                case 2:
+                    return (k + n - 1) % n;
+                default:
+                    return (n + 1 - k) % n;
             }
         }
         switch (b) {
-            case 0: return n - 1 - k;
-            case 1: return k;
-            case 2: return k;
-            default: return (n - k) % n;
+            case 0:
+                return n - 1 - k;
+            case 1:
+                return k;
+            case 2:
+                return k;
+            default:
+                return (n - k) % n;
         }
     }
 
@@ -761,7 +782,8 @@ int Glyph_Generate(const GlyphOutline& g, GlyphMesh* out) {
         gen.seamed[c] = g.contours[c].seam == GLYPH_SEAM_POINT;
         for (int j = 0; j < n; ++j) {
             const GlyphPoint* p = g.contours[c].points;
-            gen.face[gen.off[c] + j] = Glyph_InsetPoint(p[(j + n - 1) % n], p[j], p[(j + 1) % n], GLYPH_BEVEL);
+            gen.face[gen.off[c] + j] =
+                Glyph_InsetPoint(p[(j + n - 1) % n], p[j], p[(j + 1) % n], GLYPH_BEVEL);
         }
         gen.faceOf[c] = gen.face + gen.off[c];
     }
@@ -820,5 +842,6 @@ int Glyph_Build(const GlyphOutline& g, D3DVERTEX* vertices, int vertexCount, uin
     static thread_local GlyphMesh mesh;
     if (Glyph_Generate(g, &mesh) != 0 || mesh.vertexCount != vertexCount || mesh.indexCount != indexCount)
         return -1;
-    return Glyph_Place(mesh.vertices, mesh.vertexCount, mesh.indices, mesh.indexCount, vertices, indices, width);
+    return Glyph_Place(mesh.vertices, mesh.vertexCount, mesh.indices, mesh.indexCount, vertices, indices,
+                       width);
 }

@@ -170,9 +170,9 @@ enum GlyphTies : uint8_t {
 struct GlyphQuad {
     GlyphSection band;  // GLYPH_FRONT_BEVEL, GLYPH_WALL or GLYPH_BACK_BEVEL
     int contour;
-    int quad;              // j
-    double corner[4][3];   // positions (raw frame)
-    double outward[3];     // nominal outward direction of the quad
+    int quad;             // j
+    double corner[4][3];  // positions (raw frame)
+    double outward[3];    // nominal outward direction of the quad
 };
 // Writes the quad's two triangles as corner numbers 0..3, in index order. The generator keeps
 // each triangle's first corner and swaps its other two where needed for outward winding.
@@ -191,13 +191,13 @@ struct GlyphCapTriangle {
 
 // What a cap triangulator gets: the face points of one piece at one cap.
 struct GlyphCap {
-    bool back;                     // the back cap (else the front cap)
-    GlyphTies ties;                // the family's ties for this cap
-    int piece;                     // which piece (pieces are numbered in front-cap-ring order)
-    const uint8_t* contours;       // the piece's contours: its outer contour first, then its holes
+    bool back;                // the back cap (else the front cap)
+    GlyphTies ties;           // the family's ties for this cap
+    int piece;                // which piece (pieces are numbered in front-cap-ring order)
+    const uint8_t* contours;  // the piece's contours: its outer contour first, then its holes
     int contourCount;
-    const int* contourSizes;       // point count of every contour of the glyph
-    const GlyphPoint* const* face; // face points of every contour of the glyph
+    const int* contourSizes;        // point count of every contour of the glyph
+    const GlyphPoint* const* face;  // face points of every contour of the glyph
 };
 // Writes at most capacity triangles; returns how many, or -1 when it cannot triangulate.
 using GlyphCapFn = int (*)(const GlyphCap& cap, GlyphCapTriangle* out, int capacity);
@@ -205,14 +205,14 @@ int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity);
 
 // Constants shared by a family of glyphs (capitals, small letters, digits, symbols).
 struct GlyphFamily {
-    double texScaleX;   // texture units per font unit across
-    double texScaleY;   // texture units per font unit up
-    double capTu0;      // cap map tu at the glyph's left edge
-    double capTv0;      // cap map tv on the baseline
-    float level[4];     // z of the four levels as stored
+    double texScaleX;  // texture units per font unit across
+    double texScaleY;  // texture units per font unit up
+    double capTu0;     // cap map tu at the glyph's left edge
+    double capTv0;     // cap map tv on the baseline
+    float level[4];    // z of the four levels as stored
     GlyphTies frontTies;
     GlyphTies backTies;
-    bool leadSeamless;  // a seamless contour also leads with its first front-bevel quad
+    bool leadSeamless;       // a seamless contour also leads with its first front-bevel quad
     GlyphQuadSplitFn split;  // nullptr: Glyph_SplitQuadBySweep
 };
 
@@ -233,8 +233,8 @@ struct GlyphOutline {
     const GlyphFamily* family;
     const GlyphContour* contours;
     int contourCount;
-    double capTu0 = -1.0;              // >= 0 replaces the family's cap map tu at the left edge
-    const float* level = nullptr;      // replaces the family's four levels
+    double capTu0 = -1.0;          // >= 0 replaces the family's cap map tu at the left edge
+    const float* level = nullptr;  // replaces the family's four levels
     const GlyphLevelRun* levelRuns = nullptr;
     int levelRunCount = 0;
     // Contour order of the four ring blocks (front cap, back cap, wall front, wall back);
@@ -269,7 +269,10 @@ constexpr int Glyph_TriangleCount(const GlyphOutline& g) {
     int n = 0, h = 0, p = 0;
     for (int c = 0; c < g.contourCount; ++c) {
         n += g.contours[c].count;
-        if (Glyph_SignedArea(g.contours[c]) < 0.0) ++h; else ++p;
+        if (Glyph_SignedArea(g.contours[c]) < 0.0)
+            ++h;
+        else
+            ++p;
     }
     return 2 * (n + 2 * h - 2 * p) + 6 * n;
 }
@@ -280,10 +283,10 @@ constexpr int Glyph_IndexCount(const GlyphOutline& g) { return 3 * Glyph_Triangl
 
 // Where a vertex of a generated mesh comes from.
 struct GlyphVertexInfo {
-    uint8_t level;    // GlyphLevel
+    uint8_t level;  // GlyphLevel
     uint8_t contour;
-    uint8_t point;    // outline point number within the contour
-    uint8_t cap;      // 1 for a cap ring vertex (planar texture), 0 for ring and band copies
+    uint8_t point;  // outline point number within the contour
+    uint8_t cap;    // 1 for a cap ring vertex (planar texture), 0 for ring and band copies
 };
 
 // A generated glyph in the raw frame (before the builder frame centres it).

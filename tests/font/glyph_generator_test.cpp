@@ -1,11 +1,12 @@
 // The glyph generator on small outlines whose solids can be reasoned out by hand.
+#include "font/glyph_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <vector>
 
-#include "font/glyph_generator.h"
 #include "solid_checks.h"
 
 namespace {
@@ -20,9 +21,12 @@ constexpr GlyphContour kTwoPieces[] = {{kSquare, 4}, {kSquareRight, 4}};
 constexpr GlyphContour kSeamless[] = {{kSquare, 4, GLYPH_SEAMLESS_TU, 0.1}};
 
 constexpr GlyphOutline kSquareGlyph = {.family = &g_glyphFamilyCapitals, .contours = kOne, .contourCount = 1};
-constexpr GlyphOutline kHoleGlyph = {.family = &g_glyphFamilyCapitals, .contours = kWithHole, .contourCount = 2};
-constexpr GlyphOutline kPiecesGlyph = {.family = &g_glyphFamilyCapitals, .contours = kTwoPieces, .contourCount = 2};
-constexpr GlyphOutline kSeamlessGlyph = {.family = &g_glyphFamilyCapitals, .contours = kSeamless, .contourCount = 1};
+constexpr GlyphOutline kHoleGlyph = {
+    .family = &g_glyphFamilyCapitals, .contours = kWithHole, .contourCount = 2};
+constexpr GlyphOutline kPiecesGlyph = {
+    .family = &g_glyphFamilyCapitals, .contours = kTwoPieces, .contourCount = 2};
+constexpr GlyphOutline kSeamlessGlyph = {
+    .family = &g_glyphFamilyCapitals, .contours = kSeamless, .contourCount = 1};
 
 GlyphMesh& Make(const GlyphOutline& g) {
     static GlyphMesh mesh;
@@ -51,7 +55,7 @@ TEST(GlyphGenerator, CountsOfTheFixtures) {
         int vertices, indices, capTriangles;
     };
     const Row rows[] = {
-        {"square", &kSquareGlyph, 28, 84, 2},         // the underscore's counts
+        {"square", &kSquareGlyph, 28, 84, 2},  // the underscore's counts
         {"square with a hole", &kHoleGlyph, 56, 192, 8},
         {"two pieces", &kPiecesGlyph, 56, 168, 4},
         {"seamless square", &kSeamlessGlyph, 24, 84, 2},
@@ -98,7 +102,7 @@ TEST(GlyphGenerator, ASquareSolidHasTheLayoutOfTheFamily) {
     EXPECT_EQ(m.vertices[4].z, 0.070711f);
     // Front cap, front bevel, back cap, back bevel, wall: each one run.
     EXPECT_EQ(Sections(m), (std::vector<GlyphSection>{GLYPH_FRONT_CAP, GLYPH_FRONT_BEVEL, GLYPH_BACK_CAP,
-                                                       GLYPH_BACK_BEVEL, GLYPH_WALL}));
+                                                      GLYPH_BACK_BEVEL, GLYPH_WALL}));
     // The seam point has tu 0 and 1 at each level; the others one tu each.
     for (int level = 0; level < 4; ++level) {
         std::multiset<float> seam;
@@ -136,8 +140,8 @@ TEST(GlyphGenerator, AHoleStaysOpenAndItsFrontBevelFollowsTheBackCap) {
     }
     const std::vector<std::pair<GlyphSection, int>> expect = {
         {GLYPH_FRONT_CAP, -1}, {GLYPH_FRONT_BEVEL, 0}, {GLYPH_FRONT_BEVEL, 1}, {GLYPH_FRONT_BEVEL, 0},
-        {GLYPH_BACK_CAP, -1}, {GLYPH_FRONT_BEVEL, 1}, {GLYPH_BACK_BEVEL, 0}, {GLYPH_BACK_BEVEL, 1},
-        {GLYPH_WALL, 0}, {GLYPH_WALL, 1}};
+        {GLYPH_BACK_CAP, -1},  {GLYPH_FRONT_BEVEL, 1}, {GLYPH_BACK_BEVEL, 0},  {GLYPH_BACK_BEVEL, 1},
+        {GLYPH_WALL, 0},       {GLYPH_WALL, 1}};
     ASSERT_EQ(runs.size(), expect.size());
     for (size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].first, expect[i].first) << i;
@@ -174,8 +178,7 @@ TEST(GlyphGenerator, AContourWithoutASeamWrapsInsideItsClosingEdge) {
     std::multiset<std::pair<int, int>> seen;
     for (int i = 0; i < m.vertexCount; ++i) seen.insert({m.info[i].level, m.info[i].point});
     for (int level = 0; level < 4; ++level)
-        for (int j = 0; j < 4; ++j)
-            EXPECT_EQ(seen.count({level, j}), level == 0 || level == 3 ? 2u : 1u);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(seen.count({level, j}), level == 0 || level == 3 ? 2u : 1u);
 }
 
 TEST(GlyphGenerator, TheInsetIsMitred) {
@@ -184,10 +187,10 @@ TEST(GlyphGenerator, TheInsetIsMitred) {
     };
     const double c = std::cos(0.5), s = std::sin(0.5);
     const Row rows[] = {
-        {{0, 0}, {1, 0}, {1, 1}},                                  // right angle, axis-parallel
-        {{0, 0}, {c, s}, {c - s, s + c}},                          // right angle, turned
-        {{0, 0}, {1, 0}, {0.2, 0.6}},                              // sharp convex corner
-        {{0, 0}, {1, 0}, {1.5, -0.8}},                             // concave corner
+        {{0, 0}, {1, 0}, {1, 1}},          // right angle, axis-parallel
+        {{0, 0}, {c, s}, {c - s, s + c}},  // right angle, turned
+        {{0, 0}, {1, 0}, {0.2, 0.6}},      // sharp convex corner
+        {{0, 0}, {1, 0}, {1.5, -0.8}},     // concave corner
     };
     for (const Row& r : rows) {
         GlyphPoint q = Glyph_InsetPoint(r.a, r.p, r.b, GLYPH_BEVEL);
@@ -212,8 +215,10 @@ int CapWithZeroArea(const GlyphCap& cap, GlyphCapTriangle* out, int) {
     return 3;
 }
 
-constexpr GlyphOutline kNotchedGlyph = {.family = &g_glyphFamilyCapitals, .contours = kNotchedContours,
-                                        .contourCount = 1, .cap = CapWithZeroArea};
+constexpr GlyphOutline kNotchedGlyph = {.family = &g_glyphFamilyCapitals,
+                                        .contours = kNotchedContours,
+                                        .contourCount = 1,
+                                        .cap = CapWithZeroArea};
 
 }  // namespace
 
@@ -256,7 +261,8 @@ TEST(GlyphGenerator, AZeroAreaCapTriangleLeavesTheNormalsAlone) {
 TEST(GlyphGenerator, PlacementCentresAndIgnoresAnOffset) {
     static constexpr GlyphPoint shifted[] = {{17, 0}, {19, 0}, {19, 1}, {17, 1}};
     static constexpr GlyphContour contours[] = {{shifted, 4}};
-    constexpr GlyphOutline offsetGlyph = {.family = &g_glyphFamilyCapitals, .contours = contours, .contourCount = 1};
+    constexpr GlyphOutline offsetGlyph = {
+        .family = &g_glyphFamilyCapitals, .contours = contours, .contourCount = 1};
     D3DVERTEX a[28], b[28];
     uint16_t ia[84], ib[84];
     float wa = 0, wb = 0;
@@ -284,17 +290,17 @@ namespace {
 // Outlines that make the sweep split, merge and meet ties: a comb with teeth both ways, a block
 // with a bar ending on the line of its stem's side (three collinear points), two holes one above
 // the other on one x, and a saw-toothed hole.
-constexpr GlyphPoint kComb[] = {{0, 0}, {1, 0}, {1, 2}, {0.8, 2}, {0.8, 0.6}, {0.6, 0.6}, {0.6, 2.2},
-                                {0.4, 2.2}, {0.4, 0.6}, {0.2, 1.0}, {0.2, 2}, {0, 2}};
-constexpr GlyphPoint kRake[] = {{0, 0}, {0.3, 0}, {0.3, 1.2}, {0.5, 1.2}, {0.5, -0.5}, {0.7, -0.5},
-                                {0.7, 1.2}, {1.0, 1.2}, {1.0, 0.2}, {1.2, 0.2}, {1.2, 1.5}, {0, 1.5}};
+constexpr GlyphPoint kComb[] = {{0, 0},     {1, 0},     {1, 2},     {0.8, 2},   {0.8, 0.6}, {0.6, 0.6},
+                                {0.6, 2.2}, {0.4, 2.2}, {0.4, 0.6}, {0.2, 1.0}, {0.2, 2},   {0, 2}};
+constexpr GlyphPoint kRake[] = {{0, 0},     {0.3, 0},   {0.3, 1.2}, {0.5, 1.2}, {0.5, -0.5}, {0.7, -0.5},
+                                {0.7, 1.2}, {1.0, 1.2}, {1.0, 0.2}, {1.2, 0.2}, {1.2, 1.5},  {0, 1.5}};
 constexpr GlyphPoint kStem[] = {{1, 0}, {1.3, 0}, {1.3, 3}, {1, 3}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
 constexpr GlyphPoint kTall[] = {{0, 0}, {1, 0}, {1, 3}, {0, 3}};
 constexpr GlyphPoint kHoleLow[] = {{0.3, 0.3}, {0.3, 1.2}, {0.7, 1.2}, {0.7, 0.3}};
 constexpr GlyphPoint kHoleHigh[] = {{0.3, 1.6}, {0.3, 2.7}, {0.7, 2.7}, {0.7, 1.6}};
 constexpr GlyphPoint kWide[] = {{0, 0}, {3, 0}, {3, 1.4}, {0, 1.4}};
-constexpr GlyphPoint kSawHole[] = {{0.3, 0.3}, {0.3, 1.1}, {0.8, 0.8}, {1.2, 1.1}, {1.6, 0.7},
-                                   {2.0, 1.1}, {2.7, 1.1}, {2.7, 0.3}, {2.0, 0.6}, {1.5, 0.3}, {1.0, 0.5}};
+constexpr GlyphPoint kSawHole[] = {{0.3, 0.3}, {0.3, 1.1}, {0.8, 0.8}, {1.2, 1.1}, {1.6, 0.7}, {2.0, 1.1},
+                                   {2.7, 1.1}, {2.7, 0.3}, {2.0, 0.6}, {1.5, 0.3}, {1.0, 0.5}};
 
 constexpr GlyphContour kCombC[] = {{kComb, 12}};
 constexpr GlyphContour kRakeC[] = {{kRake, 12}};

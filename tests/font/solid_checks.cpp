@@ -41,7 +41,8 @@ SolidReport CheckSolid(const D3DVERTEX* v, int vertexCount, const uint16_t* idx,
 
     std::map<Pos, std::tuple<float, float, float>> normalAt;
     for (int i = 0; i < vertexCount; ++i) {
-        double len = std::sqrt(double(v[i].nx) * v[i].nx + double(v[i].ny) * v[i].ny + double(v[i].nz) * v[i].nz);
+        double len =
+            std::sqrt(double(v[i].nx) * v[i].nx + double(v[i].ny) * v[i].ny + double(v[i].nz) * v[i].nz);
         if (!(std::fabs(len - 1.0) < 1e-5)) why << "vertex " << i << " normal length " << len << "; ";
         auto [it, fresh] = normalAt.try_emplace(PosOf(v[i]), v[i].nx, v[i].ny, v[i].nz);
         if (!fresh && it->second != std::make_tuple(v[i].nx, v[i].ny, v[i].nz))
@@ -58,7 +59,8 @@ SolidReport CheckSolid(const D3DVERTEX* v, int vertexCount, const uint16_t* idx,
         double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         r.volume += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
                      double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
-                     double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) / 6.0;
+                     double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+                    6.0;
         if (len < 1e-6) {
             ++r.zeroArea;
         } else if (facing) {
@@ -75,8 +77,8 @@ SolidReport CheckSolid(const D3DVERTEX* v, int vertexCount, const uint16_t* idx,
     for (const auto& [e, count] : edges) {
         auto back = edges.find({e.second, e.first});
         if (count != 1 || back == edges.end() || back->second != 1) {
-            why << "edge met " << count << " times, reverse "
-                << (back == edges.end() ? 0 : back->second) << " times; ";
+            why << "edge met " << count << " times, reverse " << (back == edges.end() ? 0 : back->second)
+                << " times; ";
             break;
         }
     }
@@ -104,7 +106,10 @@ Cover CoverAt(const D3DVERTEX* v, const uint16_t* idx, int indexCount, double x,
         bool inside = area > 0 ? (s0 > 0 && s1 > 0 && s2 > 0) : (s0 < 0 && s1 < 0 && s2 < 0);
         if (!inside) continue;
         // Clockwise on screen (x right, y up) faces the viewer at -z.
-        if (area < 0) ++c.front; else ++c.back;
+        if (area < 0)
+            ++c.front;
+        else
+            ++c.back;
     }
     return c;
 }
@@ -134,7 +139,8 @@ std::string CheckCoverage(const D3DVERTEX* v, const uint16_t* idx, int indexCoun
                 for (int a = 0, b = gc.count - 1; a < gc.count; b = a++) {
                     const GlyphPoint& p = gc.points[a];
                     const GlyphPoint& q = gc.points[b];
-                    if ((p.y > y) != (q.y > y) && x < (q.x - p.x) * (y - p.y) / (q.y - p.y) + p.x) inside = !inside;
+                    if ((p.y > y) != (q.y > y) && x < (q.x - p.x) * (y - p.y) / (q.y - p.y) + p.x)
+                        inside = !inside;
                 }
             }
             Cover c = CoverAt(v, idx, indexCount, x + dx, y + dy);

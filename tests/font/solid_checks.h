@@ -9,7 +9,7 @@
 struct SolidReport {
     std::string problem;  // empty when the mesh passes
     double volume = 0.0;
-    int zeroArea = 0;     // triangles of zero area
+    int zeroArea = 0;  // triangles of zero area
 };
 
 // Every index in range and every vertex used; unit normals, one per position; every directed
