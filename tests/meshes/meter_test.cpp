@@ -179,6 +179,23 @@ TEST_F(Meter, FrameSurfacesLieInTheirStatedTriangleRanges) {
     };
     for (int t = 98; t <= 209; ++t) EXPECT_EQ(touches(t, -0.25f), t >= 194) << t;
     for (int t = 212; t <= 323; ++t) EXPECT_EQ(touches(t, 6.25f), t < 228) << t;
+    // Each cap: rings at 22.5, 45 and 67.5 degrees of latitude and its pole once per segment.
+    const double levels[5] = {0, 0.0956709, 0.1767767, 0.2309699, 0.25};
+    int poles[2] = {0, 0};
+    for (int t = 98; t <= 323; ++t) {
+        if (t >= 210 && t <= 211) continue;
+        for (int s : Tri(g_meterFrameIndices, t)) {
+            const double beyond = t < 210 ? -v[s].x : v[s].x - 6;
+            EXPECT_TRUE(std::any_of(levels, levels + 5, [&](double l) { return std::fabs(beyond - l) < 1e-6; }))
+                << "slot " << s;
+        }
+    }
+    for (int s = 0; s < METER_FRAME_VERTEX_COUNT; ++s) {
+        poles[0] += v[s].x == -0.25f;
+        poles[1] += v[s].x == 6.25f;
+    }
+    EXPECT_EQ(poles[0], 16);
+    EXPECT_EQ(poles[1], 16);
 
     // Triangle 324: x = 0.75, 6 and 5.25 on the line y = 0.25, z = 0, covering nothing.
     const auto flat = Tri(g_meterFrameIndices, 324);
