@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "shell/miptexture.h"
 #include "shell/sound.h"
 
 #include <algorithm>
@@ -229,6 +230,13 @@ TEST(Assets, EveryTextureIsAFullChainOfHalvingBitmaps) {
             ++levels;
         }
         ASSERT_GT(levels, 0) << "level 0 is missing";
+        // The game's texture loader takes the whole chain.
+        MipTexture* texture = nullptr;
+        ASSERT_EQ(MipTexture::Load((fs::path(Data()) / name).string().c_str(), &texture), S_OK);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->levelCount, unsigned(levels));
+        MipTexture::DeleteBitmaps(texture);
+        delete texture;
         // Complete: down to 1 x 1, or all ten levels the loader reads.
         EXPECT_TRUE(levels == kMaxLevels || (prev.width == 1 && prev.height == 1))
             << levels << " levels, the last " << prev.width << " x " << prev.height;
