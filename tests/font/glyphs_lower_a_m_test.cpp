@@ -421,12 +421,11 @@ TEST(LowerAToM, SideWallsSplitSteepEdgesFrontToNextBack) {
         const GlyphOutline& o = Outline(*p);
         const GlyphMesh& m = Make(*p);
         int quads = 0;
-        for (int t = 0; t < m.indexCount / 3; t += 2) {
-            if (m.section[t] != GLYPH_WALL) {
-                if (!IsCap(static_cast<GlyphSection>(m.section[t]))) continue;
-                --t;  // caps may hold an odd count
-                continue;
-            }
+        // The wall comes last, two triangles a quad.
+        int firstWall = 0;
+        while (m.section[firstWall] != GLYPH_WALL) ++firstWall;
+        for (int t = firstWall; t < m.indexCount / 3; t += 2) {
+            ASSERT_EQ(m.section[t], GLYPH_WALL);
             int c = m.info[m.indices[3 * t]].contour;
             const GlyphContour& gc = o.contours[c];
             int j = QuadOf(m, t, gc.count);
