@@ -9,3 +9,4 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];
