@@ -3,6 +3,11 @@
 #include <cstring>
 
 #include "font/glyphs.h"
+#include "meshes/craft_meshes.h"
+#include "objects/color.h"
+#include "platform/gfx.h"
+#include "shell/matrix.h"
+#include "shell/render.h"
 
 namespace {
 // The second symbol group in the order of its width table; the apostrophe's slot (10) is skipped.
@@ -78,4 +83,73 @@ void Text3D::SetText(const char* text, const double* position, double size, floa
         shift = total;
     if (shift != 0.0)
         for (int i = 0; i < n; ++i) glyphs[i].position[0] -= shift;
+}
+
+namespace {
+void setColourMaterial(float r, float g, float b) {
+    g_materialDesc.diffuse.r = r;
+    g_materialDesc.diffuse.g = g;
+    g_materialDesc.diffuse.b = b;
+    g_materialDesc.ambient.r = g_materialDesc.ambient.g = g_materialDesc.ambient.b = 0.0f;
+    g_materialDesc.specular.r = g_materialDesc.specular.g = g_materialDesc.specular.b = 0.0f;
+    g_materialDesc.emissive.r = 0.25f * r;
+    g_materialDesc.emissive.g = 0.25f * g;
+    g_materialDesc.emissive.b = 0.25f * b;
+    if (g_material) g_material->SetMaterial(&g_materialDesc);
+}
+
+void untextured(GfxDevice* device) {
+    device->SetTexture(0, nullptr);
+    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
+}
+}  // namespace
+
+void Text3D::Draw(GfxDevice* device) {
+    untextured(device);
+    const int n = glyphs[0].count;
+    for (int i = 0; i < n && i < TEXT3D_MAX_GLYPHS; ++i) {
+        const Text3DGlyph& g = glyphs[i];
+        DrawGlyph(device, static_cast<unsigned char>(g.character), g.position, g.rotation, g.size, g.hue);
+    }
+}
+
+int Text3D::DrawGlyph(GfxDevice* device, int character, const double position[3], const double rotation[3],
+                      double size, float hue) {
+    float rgb[3];
+    Color_HueToRgb(hue, rgb);
+    setColourMaterial(rgb[0], rgb[1], rgb[2]);
+    // The apostrophe has a mesh but the text never shows it.
+    if (character == '\'') return 1;
+    const GlyphInfo* glyph = Glyph_Find(character);
+    if (!glyph) return 1;
+    Matrix_BuildWorld(&g_worldMatrix, position, rotation, size);
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix);
+    device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, glyph->vertices,
+                                 static_cast<uint32_t>(glyph->vertexCount), glyph->indices,
+                                 static_cast<uint32_t>(glyph->indexCount), 0);
+    return 1;
+}
+
+void Text3D::DrawLevelMeter(GfxDevice* device, double* position, double fraction, double size) {
+    position[0] -= 3.0 * size;
+    const double rotation[3] = {0.0, 0.0, 0.0};
+    double f = fraction;
+    if (f > 1.0) f = 1.0;
+    if (!(f >= 0.0)) f = 0.0;  // below 0 or not a number
+    untextured(device);
+
+    setColourMaterial(0.0f, 1.0f, 0.0f);
+    Matrix_BuildWorld(&g_worldMatrix, position, rotation, size);
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix);
+    device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, g_meterFrameVertices, 302, g_meterFrameIndices,
+                                 984, 0);
+
+    setColourMaterial(1.0f, 0.0f, 0.0f);
+    device->SetTexture(0, nullptr);
+    const double g = 0.75 * f + 0.12333333333333334;
+    g_worldMatrix._11 = static_cast<float>(g_worldMatrix._11 * g);
+    g_worldMatrix._12 = static_cast<float>(g_worldMatrix._12 * g);
+    g_worldMatrix._13 = static_cast<float>(g_worldMatrix._13 * g);
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix);
+    device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, g_meterBarVertices, 66, g_meterBarIndices, 180, 0);
 }

@@ -29,7 +29,7 @@ static_assert(sizeof(Text3DGlyph) == 72, "glyph record is 72 bytes");
 // apostrophe is not one of them: it takes a record but no room and is never drawn).
 bool Text3D_GlyphWidth(int character, double* width);
 
-class IDirect3DDevice3;
+class GfxDevice;
 
 class Text3D {
 public:
@@ -41,15 +41,15 @@ public:
     void SetText(const char* text, const double* position, double size, float hue, int alignment);
 
     // No texture, linear mip filter, then every laid-out glyph in order.
-    void Draw(IDirect3DDevice3* device);
+    void Draw(GfxDevice* device);
 
     // Draws one glyph; characters outside the font set the material and draw nothing. Returns 1.
-    static int DrawGlyph(IDirect3DDevice3* device, int character, const double position[3],
+    static int DrawGlyph(GfxDevice* device, int character, const double position[3],
                          const double rotation[3], double size, float hue);
 
     // Moves position x left by 3 x size (kept by the caller), then draws the meter there with the
     // fraction clamped to 0..1 (not-a-number counts as 0).
-    static void DrawLevelMeter(IDirect3DDevice3* device, double* position, double fraction, double size);
+    static void DrawLevelMeter(GfxDevice* device, double* position, double fraction, double size);
 
     int Count() const { return glyphs[0].count; }
 
