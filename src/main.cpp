@@ -1,2 +1,4 @@
-// Program entry. Until the launcher lands this only proves the build.
-int main(int, char**) { return 0; }
+// Program entry: the launcher window and everything it starts.
+#include "shell/winmain.h"
+
+int main(int, char**) { return WinMain(); }

@@ -13,6 +13,11 @@ extern char g_missionNames[5][40];
 extern char g_instantWorldNames[4][40];
 extern float g_menuMusicGain;  // 1.25
 
+class MipTexture;
+class TitleBallBox;
+extern MipTexture* g_texMenuWorldThree;  // the title page's background
+extern TitleBallBox* g_titleBallBox;
+
 // Overlay pages (drawn in menu mode and over a running world).
 int Page_DrawHelpOptions();
 int Page_DrawHelpVideo();
