@@ -1,9 +1,11 @@
 #include "shell/game.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "frontend/pages.h"
 #include "platform/display.h"
+#include "platform/launcher.h"
 #include "playerdata/roster.h"
 #include "playerdata/settings.h"
 #include "playerdata/tutorial_marker.h"
@@ -27,10 +29,13 @@ namespace {
 // What the start has made, so that the stop releases only that.
 bool g_renderUp, g_inputUp, g_soundUp, g_menuUp;
 
-// A part of the start that has no error code of the display's own: the same fatal box, then the
-// launcher closes.
+// A part of the start that has no error code of the display's own: a fatal box like the display's,
+// then the launcher closes and the game stops with what was made.
 int fatalStart(const char* what) {
-    Shell_ShowErrorText(what, 1);
+    char text[512];
+    snprintf(text, sizeof text, "%s\n\nThis sample will now exit.", what);
+    Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONERROR);
+    Launcher_Close();
     return 0;
 }
 }  // namespace
@@ -45,7 +50,7 @@ void Gamma_Apply() {
 int Game_Start() {
     TutorialMarker_Read();
     g_screenState = SCREEN_PLAYER;
-    Display_ShowCursor(false);
+    // The pointer is hidden by the mouse device, which takes the mouse in relative mode.
 
     HRESULT hr = Display_Enumerate(Render_ConfirmDevice);
     if (FAILED(hr)) {
@@ -58,6 +63,7 @@ int Game_Start() {
     if (!device || !device->canRenderWindowed) {
         hr = D3DFWERR_INVALIDMODE;
     } else {
+        Render_SetChosenWidth(g_displaySettings.screenWidth);
         hr = Render_Init(g_launcherWindow);
     }
     if (FAILED(hr)) {

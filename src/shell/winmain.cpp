@@ -9,6 +9,7 @@
 #include "playerdata/tutorial_marker.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/render.h"
 #include "shell/sound_handles.h"
 
 void* g_launcherWindow;
@@ -213,6 +214,7 @@ int Launcher_MessageLoop() {
 
 int WinMain() {
     g_playerDataHooks.launcherCommand = launcherCommandHook;
+    Shell_SetCloseLauncherHook(Launcher_Close);
     Launcher_ResetMenuState();
     if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return 0;
     g_launcherWindow = &g_checkedResolutionItem;  // any non-null handle: the devices only pass it on
