@@ -9,8 +9,10 @@
 #include "playerdata/tutorial_marker.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/input.h"
 #include "shell/render.h"
 #include "shell/sound_handles.h"
+#include "worlds/world.h"
 
 void* g_launcherWindow;
 int g_checkedResolutionItem = IDM_RES_768X1024;
@@ -146,7 +148,24 @@ void dumpState() {
 }
 
 void launcherCommandHook(int id) { Launcher_WindowProc(WM_COMMAND, static_cast<uintptr_t>(id), 0); }
+int worldIdHook() { return g_worldId; }
+int scoreHook() { return g_score; }
+void initialsKeysHook(InitialsKeys& out) {
+    for (int i = 0; i < 26; ++i) out.letters[i] = g_keyEdges[KEY_EDGE_A + i].pressed != 0;
+    for (int i = 0; i < 10; ++i) out.digits[i] = g_keyEdges[KEY_EDGE_DIGIT0 + i].pressed != 0;
+    out.erase = g_keyEdges[KEY_EDGE_LEFT].pressed || g_keyEdges[KEY_EDGE_BACKSPACE].pressed ||
+                g_keyEdges[KEY_EDGE_DELETE].pressed;
+    out.shift = g_keyState[DIK_LSHIFT] != 0 || g_keyState[DIK_RSHIFT] != 0;
+}
 }  // namespace
+
+void Launcher_InstallHooks() {
+    g_playerDataHooks.launcherCommand = launcherCommandHook;
+    g_playerDataHooks.worldId = worldIdHook;
+    g_playerDataHooks.score = scoreHook;
+    g_playerDataHooks.initialsKeys = initialsKeysHook;
+    Shell_SetCloseLauncherHook(Launcher_Close);
+}
 
 long Launcher_WindowProc(unsigned message, uintptr_t wParam, intptr_t) {
     switch (message) {
@@ -213,8 +232,7 @@ int Launcher_MessageLoop() {
 }
 
 int WinMain() {
-    g_playerDataHooks.launcherCommand = launcherCommandHook;
-    Shell_SetCloseLauncherHook(Launcher_Close);
+    Launcher_InstallHooks();
     Launcher_ResetMenuState();
     if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return 0;
     g_launcherWindow = &g_checkedResolutionItem;  // any non-null handle: the devices only pass it on

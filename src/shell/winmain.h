@@ -49,6 +49,10 @@ int WinMain();
 // Sends the window a close request as "Exit" and the fatal error box do.
 void Launcher_Close();
 
+// Hands the player data and the render environment the shell's services (launcher commands, the
+// world id, the score, the initials keys, closing the launcher).
+void Launcher_InstallHooks();
+
 // The message loop alone (tests run it after setting the launcher up themselves).
 int Launcher_MessageLoop();
 
