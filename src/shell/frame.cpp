@@ -12,6 +12,7 @@
 #include "shell/input.h"
 #include "shell/menu_frame.h"
 #include "shell/sound.h"
+#include "shell/sound_handles.h"
 #include "worlds/world.h"
 
 KeyEdge g_keyEdges[KEY_EDGE_COUNT];

@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/sound.h"
+#include "shell/sound_handles.h"
 #include "worlds/world.h"
 
 float g_sliderMessageTimer = -1.0f;

@@ -87,7 +87,7 @@ void drawTitlePage(GfxDevice* device) {
 
     // Background.
     device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
-    device->SetTexture(0, MipTexture_Interface(g_texMenuWorldThree));
+    device->SetTexture(0, nullptr);  // FIXME title texture once textures land
     device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
     g_materialDesc.emissive.r = g_materialDesc.emissive.g = g_materialDesc.emissive.b = 1.0f;
     g_materialDesc.diffuse.r = g_materialDesc.diffuse.g = g_materialDesc.diffuse.b = 0.0f;
