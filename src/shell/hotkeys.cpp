@@ -71,10 +71,10 @@ void flip(KeyPair& k, int dik, int32_t& setting, const char* name) {
     showToggle(name, setting);
 }
 
-void musicStep(float before, float& m) {
+// The playing music follows the volume at once.
+void musicVolumes(float m) {
     Sound_SetVolume(g_worldMusicSound, static_cast<int>(m * 100.0f));
     Sound_SetVolume(g_menuMusicSound, static_cast<int>(g_menuMusicGain * m * 100.0f));
-    (void)before;
 }
 }  // namespace
 
@@ -116,7 +116,7 @@ void HotKeys_Step() {
         s.musicVolume = static_cast<float>(s.musicVolume + 0.01 * f);
         clampValue(s.musicVolume, 0.0f, 1.0f);
         showSlider("Music Volume", s.musicVolume);
-        musicStep(before, s.musicVolume);
+        musicVolumes(s.musicVolume);
         if (before <= 0.1 && s.musicVolume > 0.1) {
             if (g_menuMode)
                 Sound_Play(g_menuMusicSound, SOUND_PLAY_LOOP);
@@ -125,11 +125,10 @@ void HotKeys_Step() {
         }
     }
     if (held(DIK_END)) {
-        const float before = s.musicVolume;
         s.musicVolume = static_cast<float>(s.musicVolume - 0.01 * f);
         clampValue(s.musicVolume, 0.0f, 1.0f);
         showSlider("Music Volume", s.musicVolume);
-        musicStep(before, s.musicVolume);
+        musicVolumes(s.musicVolume);
     }
     if (s.musicVolume < 0.1) {
         if (Sound_GetStatus(g_worldMusicSound) & 1) Sound_Stop(g_worldMusicSound);

@@ -235,7 +235,8 @@ int WinMain() {
     Launcher_InstallHooks();
     Launcher_ResetMenuState();
     if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return 0;
-    g_launcherWindow = &g_checkedResolutionItem;  // any non-null handle: the devices only pass it on
+    static int launcherHandle;
+    g_launcherWindow = &launcherHandle;  // the devices only pass the handle on
     Launcher_WindowProc(WM_CREATE, 0, 0);
     checkInitialItems();
     TutorialMarker_Read();
