@@ -13,7 +13,7 @@ extern char g_missionNames[5][40];
 extern char g_instantWorldNames[4][40];
 extern float g_menuMusicGain;  // 1.25
 
-class MipTexture;
+struct MipTexture;
 class TitleBallBox;
 extern MipTexture* g_texMenuWorldThree;  // the title page's background
 extern TitleBallBox* g_titleBallBox;

@@ -14,6 +14,7 @@
 #include "shell/hotkeys.h"
 #include "shell/input.h"
 #include "shell/matrix.h"
+#include "shell/miptexture.h"
 #include "shell/render.h"
 #include "shell/text3d.h"
 #include "worlds/countdown_clock.h"
@@ -87,7 +88,7 @@ void drawTitlePage(GfxDevice* device) {
 
     // Background.
     device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
-    device->SetTexture(0, nullptr);  // FIXME title texture once textures land
+    device->SetTexture(0, g_texMenuWorldThree ? g_texMenuWorldThree->texture : nullptr);
     device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
     g_materialDesc.emissive.r = g_materialDesc.emissive.g = g_materialDesc.emissive.b = 1.0f;
     g_materialDesc.diffuse.r = g_materialDesc.diffuse.g = g_materialDesc.diffuse.b = 0.0f;

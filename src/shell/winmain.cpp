@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/display_events.h"
 #include "platform/launcher_window.h"
 #include "playerdata/hooks.h"
 #include "playerdata/settings.h"
@@ -214,6 +215,11 @@ int Launcher_MessageLoop() {
             got = LauncherWindow_Peek(&m);
         } else {
             LauncherWindow_Wait(&m);
+            got = true;
+        }
+        // Closing the full-screen display ends the program as closing the launcher does.
+        if (g_gameRunning && !got && Display_TakeQuitRequest()) {
+            m = LauncherMessage{LAUNCHER_MSG_CLOSE, 0};
             got = true;
         }
         if (got && m.type != LAUNCHER_MSG_QUIT) dispatch(m);
