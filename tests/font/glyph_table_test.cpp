@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <set>
+#include <vector>
 
+#include "font/glyph_outlines.h"
 #include "font/glyphs.h"
+#include "solid_checks.h"
 
 TEST(GlyphTable, EveryPrintableCharacterButSpaceHasOneGlyph) {
     std::set<int> codes;
@@ -16,6 +21,158 @@ TEST(GlyphTable, BuildersWriteTheirStatedWidths) {
     for (const GlyphInfo& g : g_glyphTable) {
         *g.width = -1.0f;
         EXPECT_EQ(g.build(g.vertices, g.indices, g.width), 0) << g.builder;
-        EXPECT_FLOAT_EQ(*g.width, g.statedWidth) << g.builder;
+        // The stated widths are given to four decimals.
+        EXPECT_NEAR(*g.width, g.statedWidth, 0.5e-4 + 1e-6) << g.builder;
     }
+}
+
+namespace {
+
+// Outlines of the glyphs that have them, by code.
+const GlyphOutline* OutlineOf(int code) {
+    struct Group {
+        const GlyphOutlineEntry* entries;
+        int count;
+    };
+    const Group groups[] = {
+        {g_glyphOutlinesUpperAToL, 12},
+    };
+    for (const Group& gr : groups)
+        for (int i = 0; i < gr.count; ++i)
+            if (gr.entries[i].code == code) return gr.entries[i].outline;
+    return nullptr;
+}
+
+// What the Parts say of particular glyphs: the y range after building and points (in the
+// outline's own coordinates: x from the glyph's middle, or from its left side where fromLeft is
+// set; y above the baseline) that lie in an opening or a counter, where no triangle may lie.
+struct Expect {
+    int code;
+    double yLow, yHigh;
+    bool fromLeft;
+    std::vector<std::pair<double, double>> open;
+};
+
+const std::vector<Expect>& Expectations() {
+    static const std::vector<Expect> rows = {
+        {'A', -0.5136, 1.254769, false, {{0.0, 1.2}, {0.1, 0.3}}},
+        {'B', -0.5, 1.254769, false, {{-0.065, 1.27}, {0.105, 0.5}}},
+        {'C', -0.5, 1.254769, false, {{0.55, 0.9}}},
+        {'D', -0.5, 1.254769, false, {{0.0, 0.9}}},
+        {'E', -0.5, 1.254769, true, {{0.6, 0.5}, {0.5, 1.27}}},
+        {'F', -0.5, 1.254769, true, {{0.6, 0.4}, {0.5, 1.27}}},
+        {'G', -0.5, 1.254769, true, {{0.5, 0.9}, {1.2, 0.9}}},
+        {'H', -0.5, 1.254769, true, {{0.7, 0.5}, {0.7, 1.4}}},
+        {'I', -0.5, 1.254769, true, {{0.35, 1.2}}},
+        {'J', -0.5, 1.254769, true, {{0.2, 0.5}}},
+        {'K', -0.5, 1.254769, true, {{0.4, 1.4}, {1.0, 1.4}, {0.7, 0.4}}},
+        {'L', -0.5, 1.254769, true, {{0.7, 1.0}, {0.6, 0.5}}},
+    };
+    return rows;
+}
+
+const Expect* ExpectationOf(int code) {
+    for (const Expect& e : Expectations())
+        if (e.code == code) return &e;
+    return nullptr;
+}
+
+constexpr int kGuard = 8;
+constexpr uint16_t kGuardIndex = 0xBEEF;
+
+D3DVERTEX GuardVertex() {
+    D3DVERTEX v;
+    std::memset(&v, 0xA5, sizeof v);
+    return v;
+}
+
+struct Built {
+    std::vector<D3DVERTEX> vertices;  // N, then guard words
+    std::vector<uint16_t> indices;    // M, then guard words
+    float width[3];                   // guard, slot, guard
+};
+
+Built BuildGuarded(const GlyphInfo& g) {
+    Built b;
+    b.vertices.assign(g.vertexCount + kGuard, GuardVertex());
+    b.indices.assign(g.indexCount + kGuard, kGuardIndex);
+    b.width[0] = b.width[2] = 12345.0f;
+    b.width[1] = -1.0f;
+    EXPECT_EQ(g.build(b.vertices.data(), b.indices.data(), &b.width[1]), 0);
+    return b;
+}
+
+bool SameBytes(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+
+}  // namespace
+
+// Every glyph whose builder makes a mesh (a stand-in writes only its width and leaves its arrays
+// untouched) is checked here; each font group's glyphs join as their builders become real.
+TEST(GlyphTable, EveryBuiltGlyphIsAClosedCentredSolid) {
+    const D3DVERTEX guard = GuardVertex();
+    int real = 0;
+    for (const GlyphInfo& g : g_glyphTable) {
+        SCOPED_TRACE(g.builder);
+        Built b = BuildGuarded(g);
+        // Exactly N vertices, M indices and the one slot are written.
+        for (int i = 0; i < kGuard; ++i) {
+            EXPECT_TRUE(SameBytes(&b.vertices[g.vertexCount + i], &guard, sizeof guard))
+                << "vertex guard " << i;
+            EXPECT_EQ(b.indices[g.indexCount + i], kGuardIndex) << "index guard " << i;
+        }
+        EXPECT_EQ(b.width[0], 12345.0f);
+        EXPECT_EQ(b.width[2], 12345.0f);
+        bool untouched = true;
+        for (int i = 0; i < g.vertexCount && untouched; ++i)
+            untouched = SameBytes(&b.vertices[i], &guard, sizeof guard);
+        if (untouched) continue;  // a stand-in
+        ++real;
+
+        const D3DVERTEX* v = b.vertices.data();
+        const uint16_t* idx = b.indices.data();
+        float w = b.width[1];
+        EXPECT_NEAR(w, g.statedWidth, 0.5e-4 + 1e-6);
+        float xLow = v[0].x, xHigh = v[0].x, yLow = v[0].y, yHigh = v[0].y;
+        for (int i = 0; i < g.vertexCount; ++i) {
+            xLow = std::fmin(xLow, v[i].x);
+            xHigh = std::fmax(xHigh, v[i].x);
+            yLow = std::fmin(yLow, v[i].y);
+            yHigh = std::fmax(yHigh, v[i].y);
+            bool onLevel = false;
+            for (double z : {-0.170711, -0.1, 0.0, 0.070711})
+                onLevel = onLevel || std::fabs(v[i].z - z) < 2e-5;
+            EXPECT_TRUE(onLevel) << "vertex " << i << " z " << v[i].z;
+        }
+        EXPECT_EQ(xLow, static_cast<float>(-0.5 * w));
+        EXPECT_NEAR(xHigh, 0.5 * w, 1e-6);
+
+        SolidReport s = CheckSolid(v, g.vertexCount, idx, g.indexCount);
+        EXPECT_EQ(s.problem, "");
+
+        Built again = BuildGuarded(g);
+        EXPECT_TRUE(SameBytes(again.vertices.data(), v, sizeof(D3DVERTEX) * g.vertexCount));
+        EXPECT_TRUE(SameBytes(again.indices.data(), idx, sizeof(uint16_t) * g.indexCount));
+        EXPECT_TRUE(SameBytes(&again.width[1], &w, sizeof w));
+
+        const GlyphOutline* outline = OutlineOf(g.code);
+        double left = 0.0;
+        if (outline) {
+            left = outline->contours[0].points[0].x;
+            for (int c = 0; c < outline->contourCount; ++c)
+                for (int j = 0; j < outline->contours[c].count; ++j)
+                    left = std::fmin(left, outline->contours[c].points[j].x);
+            EXPECT_EQ(CheckCoverage(v, idx, g.indexCount, *outline, 100, -left - 0.5 * w, -0.5), "");
+        }
+        if (const Expect* e = ExpectationOf(g.code)) {
+            EXPECT_NEAR(yLow, e->yLow, 1e-6);
+            EXPECT_NEAR(yHigh, e->yHigh, 1e-6);
+            for (auto [x, y] : e->open) {
+                double bx = e->fromLeft ? x - 0.5 * w : x;
+                Cover c = CoverAt(v, idx, g.indexCount, bx, y - 0.5);
+                EXPECT_EQ(c.front, 0) << "(" << x << ", " << y << ")";
+                EXPECT_EQ(c.back, 0) << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+    EXPECT_GE(real, 12);
 }

@@ -1,0 +1,11 @@
+// The outlines from which the glyph builders make their meshes, by character code: for tests and
+// tools that check a mesh against the outline it came from. Each group of glyphs adds its table.
+#pragma once
+#include "font/glyph_generator.h"
+
+struct GlyphOutlineEntry {
+    int code;
+    const GlyphOutline* outline;
+};
+
+extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
