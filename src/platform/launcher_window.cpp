@@ -103,7 +103,13 @@ bool LauncherWindow_Create(const char* title, int x, int y, int width, int heigh
     g_win.items.clear();
     g_win.queue.clear();
     for (int i = 0; i < count; ++i) g_win.items.push_back(Item{items[i]});
-    g_win.headless = g_win.forcedHeadless || !gtk_init_check(nullptr, nullptr);
+    g_win.headless = g_win.forcedHeadless;
+    if (!g_win.headless && !gtk_init_check(nullptr, nullptr)) {
+        fprintf(stderr,
+                "Solvane Kathor needs a graphical display (X11 or Wayland) and none could be opened.\n"
+                "Start it from a desktop session.\n");
+        return false;
+    }
     g_win.exists = true;
     if (g_win.headless) {
         dump();

@@ -2,8 +2,9 @@
 // (popup, submenu, item text, command id). Menu choices and the close button become messages
 // that the game takes one at a time; check marks are set and cleared by command id.
 //
-// Without a display server (or when switched to headless for tests) the window is kept only as
-// its menu table and check marks: messages are posted and taken the same way, nothing is shown.
+// Switched to headless (tests) the window is kept only as its menu table and check marks: messages
+// are posted and taken the same way, nothing is shown. Without a display server the window cannot
+// be made.
 #pragma once
 
 enum LauncherMessageType {
