@@ -45,7 +45,7 @@ const GlyphOutline* OutlineOf(int code) {
     return nullptr;
 }
 
-// What the Parts say of particular glyphs: the y range after building and points (in the
+// What is stated of particular glyphs: the y range after building and points (in the
 // outline's own coordinates: x from the glyph's middle, or from its left side where fromLeft is
 // set; y above the baseline) that lie in an opening or a counter, where no triangle may lie.
 struct Expect {
