@@ -13,6 +13,9 @@ extern char g_missionNames[5][40];
 extern char g_instantWorldNames[4][40];
 extern float g_menuMusicGain;  // 1.25
 
+// Lets the roster put each prompt's cursor on its first item when it opens a prompt.
+void Page_InstallRosterHooks();
+
 struct MipTexture;
 class TitleBallBox;
 extern MipTexture* g_texMenuWorldThree;  // the title page's background

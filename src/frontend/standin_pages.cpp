@@ -1,7 +1,6 @@
-// Stand-ins for the front end until its pages land: every page function, the menu resources, the
-// menu cursor and the title ball box, each doing the least the shell's frames rely on. Each page
-// shows its name so that the screens can be told apart; the player page leaves on Enter, the
-// world selections and the arcade page request their worlds, the save prompt returns to the title.
+// Stand-ins for the front end until its pages land: the menu resources, the menu cursor, the title
+// ball box, the help, Game Over and pause pages and the pages no route opens, each doing the least
+// the shell's frames rely on. Each page shows its name so that the screens can be told apart.
 #include <cstdio>
 #include <cstring>
 
@@ -25,28 +24,7 @@ float g_menuMusicGain = 1.25f;
 TitleBallBox* g_titleBallBox;
 MipTexture* g_texMenuWorldThree;
 
-MenuCursor* g_playerCursor;
-MenuCursor* g_switchPromptCursor;
-MenuCursor* g_deleteDirtyPromptCursor;
-MenuCursor* g_deletePromptCursor;
-MenuCursor* g_copyDirtyPromptCursor;
-MenuCursor* g_savePromptCursor;
-
 namespace {
-void promptOpened(RosterPrompt prompt) {
-    MenuCursor* c = nullptr;
-    switch (prompt) {
-    case ROSTER_PROMPT_SWITCH: c = g_switchPromptCursor; break;
-    case ROSTER_PROMPT_DELETE_DIRTY: c = g_deleteDirtyPromptCursor; break;
-    case ROSTER_PROMPT_DELETE: c = g_deletePromptCursor; break;
-    case ROSTER_PROMPT_COPY_DIRTY: c = g_copyDirtyPromptCursor; break;
-    }
-    if (c) {
-        c->index = 0;
-        c->glide = 0.0f;
-    }
-}
-
 // Draws the page's name as one centred line.
 int labelPage(const char* name) {
     if (!g_framework || FAILED(g_framework->TestCooperativeLevel())) return 0;
@@ -60,18 +38,10 @@ int labelPage(const char* name) {
     return 1;
 }
 
-void requestWorld(int id, double z) {
-    g_worldId = id;
-    g_craftStartPos[0] = 0.0;
-    g_craftStartPos[1] = 0.0;
-    g_craftStartPos[2] = z;
-    g_fixedStepMode = 0;
-    g_startWorldRequest = 1;
-}
 }  // namespace
 
 int Menu_SetUp() {
-    g_playerDataHooks.promptOpened = promptOpened;
+    Page_InstallRosterHooks();
     Menu_LoadAssets();
     const double origin[3] = {0.0, 0.0, 0.0};
     g_titleBallBox = new TitleBallBox(origin, origin, 2.0f, 0.0f);
@@ -128,41 +98,6 @@ int Page_RunModeChoice() { return labelPage("Mode"); }
 int Page_RunTutorialFirstArcade() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstCampaign() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstInstant() { return labelPage("Tutorial First"); }
-int Page_RunSkill() { return labelPage("Skill Level"); }
-
-int Page_RunSavePrompt() {
-    if (g_enterKey.pressed) g_screenState = SCREEN_MAIN_MENU;
-    return labelPage("Save Changes?");
-}
-
-int Page_RunCampaignSelect() {
-    // The fly-in arrives at once.
-    if (g_screenState == SCREEN_CAMPAIGN_FLYIN) requestWorld(WORLD_MISSION1, -500000.0);
-    return labelPage("Campaign");
-}
-
-int Page_RunInstantSelect() {
-    if (g_screenState == SCREEN_INSTANT_FLYIN) requestWorld(WORLD_RADIALITY, -500000.0);
-    return labelPage("Instant Action");
-}
-
-int Page_RunArcade() {
-    if (g_enterKey.pressed) {
-        g_arcadeVariant = ARCADE_BOXES;
-        requestWorld(WORLD_ARCADE, -300.0);
-    }
-    return labelPage("Arcade Mode");
-}
-
-int Page_RunPlayer() {
-    // Enter leaves to the title, as the page's "Main Menu" item does; the frame that opened the
-    // page ignores its Enter.
-    if (g_enterKey.pressed && !g_playerPageJustOpened) g_backRequest = 1;
-    const int r = labelPage("Select Player");
-    g_playerPageJustOpened = 0;
-    return r;
-}
-
 MenuCursor::MenuCursor(const double (*s)[3], int count, double sz) {
     memset(this, 0, sizeof *this);
     for (int i = 0; i < count && i < 10; ++i)
