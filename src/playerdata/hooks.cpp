@@ -1,0 +1,3 @@
+#include "playerdata/hooks.h"
+
+PlayerDataHooks g_playerDataHooks;

@@ -1,0 +1,36 @@
+// The game's input devices: set up once at game start, read by polling once per frame into the
+// global state records that every consumer reads directly.
+#pragma once
+#include <cstdint>
+
+#include "platform/input.h"
+
+using IDirectInput = InputSystem;
+using IDirectInputDevice = InputDevice;
+using IDirectInputDevice2 = InputDevice;
+
+extern IDirectInput* g_directInput;
+extern IDirectInputDevice* g_keyboardDevice;
+extern IDirectInputDevice* g_mouseDevice;
+extern IDirectInputDevice2* g_joystickDevice;
+extern int g_joystickAcquired;      // 1 once Input_InitJoystick has succeeded
+extern JoystickGuid g_joystickGuid;  // all zero when no joystick was found
+extern char g_joystickName[260];
+extern int g_joystickPresent;  // result of Input_InitJoystick at game start
+
+extern uint8_t g_keyState[256];  // indexed by DIK_* code; 0x80 while down
+extern DIMOUSESTATE g_mouseState;
+extern DIJOYSTATE g_joystickState;
+
+// Set-up and reads return 1 on success, 0 on failure.
+int Input_Init();
+int Input_InitKeyboard();
+int Input_InitMouse();
+int Input_InitJoystick(int xMin, int xMax, int yMin, int yMax, int zMin, int zMax, int rxMin, int rxMax,
+                       int ryMin, int ryMax, int rzMin, int rzMax);
+int Input_PollJoystick();
+int Input_ReadMouse();
+int Input_ReadKeyboard();
+void Input_Shutdown();
+// Enumeration callback of Input_InitJoystick: keeps the first joystick's identity and name.
+bool Input_EnumJoystickCallback(const JoystickInfo& info, void* context);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/input.h"
+
+// One row per key the game reads: SDL's scan code, our constant, and the number the game's
+// tables and saved habits expect for it.
+TEST(InputKeys, EveryKeyTheGameReadsHasItsScanCode) {
+    struct Row {
+        const char* key;
+        int sdl;
+        uint8_t constant;
+        uint8_t code;
+    } rows[] = {
+        {"Escape", SDL_SCANCODE_ESCAPE, DIK_ESCAPE, 0x01},
+        {"Enter", SDL_SCANCODE_RETURN, DIK_RETURN, 0x1C},
+        {"Up", SDL_SCANCODE_UP, DIK_UP, 0xC8},
+        {"Down", SDL_SCANCODE_DOWN, DIK_DOWN, 0xD0},
+        {"Left", SDL_SCANCODE_LEFT, DIK_LEFT, 0xCB},
+        {"Right", SDL_SCANCODE_RIGHT, DIK_RIGHT, 0xCD},
+        {"F1", SDL_SCANCODE_F1, DIK_F1, 0x3B},
+        {"F2", SDL_SCANCODE_F2, DIK_F2, 0x3C},
+        {"F3", SDL_SCANCODE_F3, DIK_F3, 0x3D},
+        {"F4", SDL_SCANCODE_F4, DIK_F4, 0x3E},
+        {"F5", SDL_SCANCODE_F5, DIK_F5, 0x3F},
+        {"A", SDL_SCANCODE_A, DIK_A, 0x1E},
+        {"B", SDL_SCANCODE_B, DIK_B, 0x30},
+        {"C", SDL_SCANCODE_C, DIK_C, 0x2E},
+        {"D", SDL_SCANCODE_D, DIK_D, 0x20},
+        {"E", SDL_SCANCODE_E, DIK_E, 0x12},
+        {"F", SDL_SCANCODE_F, DIK_F, 0x21},
+        {"G", SDL_SCANCODE_G, DIK_G, 0x22},
+        {"H", SDL_SCANCODE_H, DIK_H, 0x23},
+        {"I", SDL_SCANCODE_I, DIK_I, 0x17},
+        {"J", SDL_SCANCODE_J, DIK_J, 0x24},
+        {"K", SDL_SCANCODE_K, DIK_K, 0x25},
+        {"L", SDL_SCANCODE_L, DIK_L, 0x26},
+        {"M", SDL_SCANCODE_M, DIK_M, 0x32},
+        {"N", SDL_SCANCODE_N, DIK_N, 0x31},
+        {"O", SDL_SCANCODE_O, DIK_O, 0x18},
+        {"P", SDL_SCANCODE_P, DIK_P, 0x19},
+        {"Q", SDL_SCANCODE_Q, DIK_Q, 0x10},
+        {"R", SDL_SCANCODE_R, DIK_R, 0x13},
+        {"S", SDL_SCANCODE_S, DIK_S, 0x1F},
+        {"T", SDL_SCANCODE_T, DIK_T, 0x14},
+        {"U", SDL_SCANCODE_U, DIK_U, 0x16},
+        {"V", SDL_SCANCODE_V, DIK_V, 0x2F},
+        {"W", SDL_SCANCODE_W, DIK_W, 0x11},
+        {"X", SDL_SCANCODE_X, DIK_X, 0x2D},
+        {"Y", SDL_SCANCODE_Y, DIK_Y, 0x15},
+        {"Z", SDL_SCANCODE_Z, DIK_Z, 0x2C},
+        {"0", SDL_SCANCODE_0, DIK_0, 0x0B},
+        {"1", SDL_SCANCODE_1, DIK_1, 0x02},
+        {"2", SDL_SCANCODE_2, DIK_2, 0x03},
+        {"3", SDL_SCANCODE_3, DIK_3, 0x04},
+        {"4", SDL_SCANCODE_4, DIK_4, 0x05},
+        {"5", SDL_SCANCODE_5, DIK_5, 0x06},
+        {"6", SDL_SCANCODE_6, DIK_6, 0x07},
+        {"7", SDL_SCANCODE_7, DIK_7, 0x08},
+        {"8", SDL_SCANCODE_8, DIK_8, 0x09},
+        {"9", SDL_SCANCODE_9, DIK_9, 0x0A},
+        {"Left Shift", SDL_SCANCODE_LSHIFT, DIK_LSHIFT, 0x2A},
+        {"Right Shift", SDL_SCANCODE_RSHIFT, DIK_RSHIFT, 0x36},
+        {"Left Ctrl", SDL_SCANCODE_LCTRL, DIK_LCONTROL, 0x1D},
+        {"Right Ctrl", SDL_SCANCODE_RCTRL, DIK_RCONTROL, 0x9D},
+        {"Caps Lock", SDL_SCANCODE_CAPSLOCK, DIK_CAPITAL, 0x3A},
+        {"Home", SDL_SCANCODE_HOME, DIK_HOME, 0xC7},
+        {"End", SDL_SCANCODE_END, DIK_END, 0xCF},
+        {"Page Up", SDL_SCANCODE_PAGEUP, DIK_PRIOR, 0xC9},
+        {"Page Down", SDL_SCANCODE_PAGEDOWN, DIK_NEXT, 0xD1},
+        {"Insert", SDL_SCANCODE_INSERT, DIK_INSERT, 0xD2},
+        {"Delete", SDL_SCANCODE_DELETE, DIK_DELETE, 0xD3},
+        {"Backspace", SDL_SCANCODE_BACKSPACE, DIK_BACK, 0x0E},
+        {"[", SDL_SCANCODE_LEFTBRACKET, DIK_LBRACKET, 0x1A},
+        {"]", SDL_SCANCODE_RIGHTBRACKET, DIK_RBRACKET, 0x1B},
+        {"=", SDL_SCANCODE_EQUALS, DIK_EQUALS, 0x0D},
+        {"-", SDL_SCANCODE_MINUS, DIK_MINUS, 0x0C},
+    };
+    bool seen[256] = {};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(r.constant, r.code);
+        EXPECT_EQ(Input_ScanCodeFromSdl(r.sdl), r.code);
+        EXPECT_FALSE(seen[r.code]) << "two keys share a code";
+        seen[r.code] = true;
+    }
+    // Keys the game never reads stay out of the state.
+    for (int other : {SDL_SCANCODE_SPACE, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_F6, SDL_SCANCODE_LALT})
+        EXPECT_EQ(Input_ScanCodeFromSdl(other), 0) << other;
+}
+
+namespace {
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    return e;
+}
+SDL_Event Motion(int dx, int dy) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+}
+SDL_Event Button(uint8_t button, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    return e;
+}
+}  // namespace
+
+// The mouse is gathered from SDL's events as they are pushed, whoever drains the queue: motion
+// sums up between reads, buttons hold, and losing the focus drops everything until it returns.
+TEST(InputMouse, GathersSdlEventsAndGoesQuietWithoutFocus) {
+    InputSystem* system = InputSystem_Create();
+    ASSERT_NE(system, nullptr);
+    InputDevice* mouse = InputSystem_OpenMouse(system);
+    ASSERT_NE(mouse, nullptr);
+    auto push = [](SDL_Event e) { ASSERT_GE(SDL_PushEvent(&e), 0); };
+
+    push(Motion(5, -3));
+    push(Motion(7, 1));
+    push(Button(SDL_BUTTON_LEFT, true));
+    push(Button(SDL_BUTTON_RIGHT, true));
+    DIMOUSESTATE m;
+    ASSERT_TRUE(InputDevice_ReadMouse(mouse, &m));
+    EXPECT_EQ(m.lX, 12);
+    EXPECT_EQ(m.lY, -2);
+    EXPECT_EQ(m.rgbButtons[0], 0x80);
+    EXPECT_EQ(m.rgbButtons[1], 0x80);
+
+    push(Button(SDL_BUTTON_LEFT, false));
+    ASSERT_TRUE(InputDevice_ReadMouse(mouse, &m));
+    EXPECT_EQ(m.lX, 0) << "motion counts once";
+    EXPECT_EQ(m.lY, 0);
+    EXPECT_EQ(m.rgbButtons[0], 0);
+    EXPECT_EQ(m.rgbButtons[1], 0x80) << "a held button stays held";
+
+    push(Motion(40, 40));
+    push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(Motion(9, 9));
+    push(Button(SDL_BUTTON_LEFT, true));
+    ASSERT_TRUE(InputDevice_ReadMouse(mouse, &m));
+    EXPECT_EQ(m.lX, 0);
+    EXPECT_EQ(m.lY, 0);
+    EXPECT_EQ(m.rgbButtons[0], 0);
+    EXPECT_EQ(m.rgbButtons[1], 0) << "a button held when the focus went is let go";
+
+    push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    push(Motion(-4, 6));
+    ASSERT_TRUE(InputDevice_ReadMouse(mouse, &m));
+    EXPECT_EQ(m.lX, -4);
+    EXPECT_EQ(m.lY, 6);
+    InputSystem_Release(system);
+}

@@ -1,0 +1,211 @@
+#include <cstring>
+#include <vector>
+
+#include "playerdata/settings.h"
+#include "temp_folder.h"
+
+namespace {
+
+using Settings = PlayerDataTest;
+
+template <typename T>
+std::vector<uint8_t> LE(T v) {
+    uint8_t raw[sizeof(T)];
+    std::memcpy(raw, &v, sizeof(T));  // the test host is little-endian
+    return std::vector<uint8_t>(raw, raw + sizeof(T));
+}
+
+// A record whose every value differs from its default and from every other value.
+SettingsRecord Distinct(int index) {
+    SettingsRecord r(index);
+    r.screenHeight = 768;
+    r.screenWidth = 1024;
+    r.detailRadius = 4;
+    r.backgroundResolution = 3;
+    r.nebulaOffMarker = 60;
+    r.reservedInt = -7;
+    r.nebulaOn = 0;
+    r.ballDetail = 1;
+    r.skidWhileTurning = 0.375;
+    r.brightness = -0.25f;
+    r.gunShotVolume = 1.75f;
+    r.miscVolume = 0.125f;
+    r.musicVolume = 0.625f;
+    r.mouseSensitivity = 1.5f;
+    r.joystickSensitivity = 0.0625f;
+    r.joystickEnabled = 0;
+    r.mouseEnabled = 0;
+    r.invertHorizontal = 0;
+    r.invertVertical = 1;
+    r.invertRoll = 1;
+    r.reservedDouble = 12.5;
+    r.mouseRateModeOff = 0;
+    r.skillLevel = 0.875f;
+    return r;
+}
+
+// Each value of Distinct() at its offset in the file.
+struct Field {
+    size_t offset;
+    std::vector<uint8_t> bytes;
+};
+std::vector<Field> DistinctFields() {
+    return {{0, LE<int32_t>(768)},    {4, LE<int32_t>(1024)},   {8, LE<int32_t>(4)},
+            {12, LE<int32_t>(3)},     {16, LE<int32_t>(60)},    {20, LE<int32_t>(-7)},
+            {24, LE<int32_t>(0)},     {28, LE<int32_t>(1)},     {32, LE<float>(-0.25f)},
+            {36, LE<float>(0.125f)},  {40, LE<float>(0.625f)},  {44, LE<float>(1.75f)},
+            {48, LE<float>(1.5f)},    {52, LE<float>(0.0625f)}, {56, LE<int32_t>(0)},
+            {60, LE<int32_t>(0)},     {64, LE<int32_t>(0)},     {68, LE<int32_t>(1)},
+            {72, LE<int32_t>(1)},     {76, LE<double>(12.5)},   {84, LE<int32_t>(0)},
+            {88, LE<double>(0.375)},  {96, LE<float>(0.875f)}};
+}
+
+TEST_F(Settings, ConstructionNamesTheFileAndSetsDefaults) {
+    SettingsRecord r(7);
+    EXPECT_STREQ(r.fileName, "settings7.txt");
+    EXPECT_STREQ(g_displaySettings.fileName, "settings100.txt");
+    EXPECT_EQ(r.screenHeight, 480);
+    EXPECT_EQ(r.screenWidth, 640);
+    EXPECT_EQ(r.detailRadius, 1);
+    EXPECT_EQ(r.nebulaOn, 1);
+    EXPECT_EQ(r.musicVolume, 0.5f);
+    EXPECT_EQ(r.invertHorizontal, 1);
+    EXPECT_EQ(r.reservedDouble, 16.0);
+    EXPECT_EQ(r.mouseRateModeOff, 1);
+    EXPECT_EQ(r.skillLevel, 0.5f);
+    EXPECT_EQ(r.musicVolumeLoaded, 0.5f);
+    EXPECT_EQ(r.skillLevelDefault, 0.5f);
+    EXPECT_EQ(&g_ballDetailHigh, &g_displaySettings.ballDetail);
+}
+
+TEST_F(Settings, SaveWritesEveryValueAtItsOffset) {
+    Distinct(3).Save();
+    const std::vector<uint8_t> file = ReadBytes("settings3.txt");
+    ASSERT_EQ(file.size(), 100u);
+    for (const Field& f : DistinctFields()) {
+        EXPECT_EQ(std::vector<uint8_t>(file.begin() + f.offset, file.begin() + f.offset + f.bytes.size()),
+                  f.bytes)
+            << "offset " << f.offset;
+    }
+}
+
+TEST_F(Settings, LoadTakesTheFileAndItsLoadedCopyKeepsTheDefaultCopy) {
+    Distinct(2).Save();
+    std::filesystem::rename("settings2.txt", "Settings2.TXT");  // a name in other letter case is found
+    SettingsRecord r(2);
+    r.Load();
+    EXPECT_EQ(r.ToFileBytes(), Distinct(2).ToFileBytes());
+    EXPECT_EQ(r.skillLevelLoaded, 0.875f);
+    EXPECT_EQ(r.screenWidthLoaded, 1024);
+    EXPECT_EQ(r.skillLevelDefault, 0.5f);
+    EXPECT_EQ(r.screenWidthDefault, 640);
+}
+
+TEST_F(Settings, ShortLongAndMissingFilesSetOnlyWholeFieldsTheyHold) {
+    const std::vector<uint8_t> full = Distinct(1).ToFileBytes();
+    const std::vector<Field> fields = DistinctFields();
+    struct Case {
+        size_t size;      // bytes in the file; SIZE_MAX: no file
+        size_t setCount;  // leading fields of the file order that take the file's values
+    };
+    const Case cases[] = {
+        {SIZE_MAX, 0}, {0, 0}, {3, 0}, {40, 10}, {42, 10}, {80, 19}, {99, 22}, {100, 23}, {160, 23}};
+    for (const Case& c : cases) {
+        std::filesystem::remove("settings1.txt");
+        if (c.size != SIZE_MAX) {
+            std::vector<uint8_t> bytes(full);
+            bytes.resize(c.size, 0xEE);
+            WriteBytes("settings1.txt", bytes);
+        }
+        SettingsRecord r(1);
+        r.Load();
+        const std::vector<uint8_t> got = r.ToFileBytes();
+        const std::vector<uint8_t> defaults = SettingsRecord(1).ToFileBytes();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Field& f = fields[i];
+            const std::vector<uint8_t> value(got.begin() + f.offset, got.begin() + f.offset + f.bytes.size());
+            const std::vector<uint8_t> dflt(defaults.begin() + f.offset,
+                                            defaults.begin() + f.offset + f.bytes.size());
+            EXPECT_EQ(value, i < c.setCount ? f.bytes : dflt) << "size " << c.size << ", field " << i;
+        }
+    }
+}
+
+TEST_F(Settings, AFileThatMayNotBeWrittenIsIgnored) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may open any file for update";
+    Distinct(5).Save();
+    std::filesystem::permissions("settings5.txt", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read);
+    SettingsRecord r(5);
+    r.Load();
+    EXPECT_EQ(r.screenWidth, 640);
+}
+
+struct LauncherLog {
+    static inline std::vector<int> commands;
+    static inline SettingsRecord* display = nullptr;
+    // The launcher's window procedure as far as the record can tell: the nebula items write the
+    // display record's switch.
+    static void Receive(int id) {
+        commands.push_back(id);
+        if (id == 40040) display->nebulaOffMarker = 0, display->nebulaOn = 1;
+        if (id == 40041) display->nebulaOffMarker = 60, display->nebulaOn = 0;
+    }
+};
+
+TEST_F(Settings, SyncLauncherMenuSendsTheItemOfEachValue) {
+    struct Case {
+        int width, detail, background, nebulaMarker, ball;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {640, 1, 0, 0, 0, {40032, 40035, 40060, 40040, 40049}},
+        {320, 5, 3, 60, 1, {40029, 40039, 40063, 40041, 40050}},
+        {1600, 3, 1, 0, 0, {40047, 40037, 40061, 40040, 40049}},
+        {700, 0, 4, 30, 2, {}},  // values without an item send nothing
+        {1152, 2, 2, 60, 0, {40045, 40036, 40062, 40041, 40049}},
+    };
+    g_playerDataHooks.launcherCommand = LauncherLog::Receive;
+    for (const Case& c : cases) {
+        SettingsRecord r(100);
+        r.screenWidth = c.width;
+        r.detailRadius = c.detail;
+        r.backgroundResolution = c.background;
+        r.nebulaOffMarker = c.nebulaMarker;
+        r.ballDetail = c.ball;
+        LauncherLog::display = &r;
+        LauncherLog::commands.clear();
+        r.SyncLauncherMenu();
+        EXPECT_EQ(LauncherLog::commands, c.expected) << "width " << c.width;
+    }
+}
+
+TEST_F(Settings, SyncLauncherMenuKeepsTheRecordsOwnNebulaSwitch) {
+    SettingsRecord r(100);
+    r.nebulaOffMarker = 60;
+    r.nebulaOn = 1;
+    r.reservedInt = 9;
+    g_playerDataHooks.launcherCommand = LauncherLog::Receive;
+    LauncherLog::display = &r;
+    LauncherLog::commands.clear();
+    r.SyncLauncherMenu();
+    EXPECT_EQ(LauncherLog::commands.at(3), 40041);  // "Off"
+    EXPECT_EQ(r.nebulaOn, 1);
+    EXPECT_EQ(r.reservedInt, 9);
+
+    g_playerDataHooks.launcherCommand = nullptr;  // no launcher: nothing happens
+    r.SyncLauncherMenu();
+}
+
+TEST_F(Settings, ApplyDefaultSettingsResetsEverythingAndChecksTheDefaultItems) {
+    SettingsRecord r = Distinct(100);
+    g_playerDataHooks.launcherCommand = LauncherLog::Receive;
+    LauncherLog::display = &r;
+    LauncherLog::commands.clear();
+    r.ApplyDefaultSettings();
+    EXPECT_EQ(r.ToFileBytes(), SettingsRecord(100).ToFileBytes());
+    EXPECT_EQ(r.miscVolumeLoaded, 1.0f);
+    EXPECT_EQ(LauncherLog::commands, (std::vector<int>{40032, 40035, 40060, 40040, 40049}));
+}
+
+}  // namespace
