@@ -9,3 +9,5 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+// & * ( ) _ - + = { } [ ] | \ : ; " ' < > , . ? /
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsRest[24];
