@@ -60,13 +60,33 @@ int SweepNamedFirst(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
     return Glyph_SweepCap(named, out, capacity);
 }
 
+// Caps swept as if the named points of one contour shared the first one's x (face points that
+// the outline, given to four decimals, puts a hair apart).
+template <const GlyphPointRef* Same, int Count>
+int SweepAsOneX(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
+    int c = Same[0].contour;
+    const GlyphPoint* faces[GLYPH_MAX_CONTOURS] = {};
+    for (int k = 0; k < cap.contourCount; ++k) faces[cap.contours[k]] = cap.face[cap.contours[k]];
+    GlyphPoint moved[GLYPH_MAX_POINTS];
+    if (faces[c] != nullptr) {
+        for (int j = 0; j < cap.contourSizes[c]; ++j) moved[j] = faces[c][j];
+        for (int k = 1; k < Count; ++k) moved[Same[k].point].x = moved[Same[0].point].x;
+        faces[c] = moved;
+    }
+    GlyphCap tied = cap;
+    tied.face = faces;
+    return Glyph_SweepCap(tied, out, capacity);
+}
+
 // ---- & * ( ) _ - + ----------------------------------------------------------------------------
+
+// The rightmost x of '&', '*', '(' and ')' is given to the seven figures of the width it makes.
 
 // '&': a closed bowl round a hole, a stem rising from its upper left to a top arm, and an upright
 // with a bar to the right. Seams at the foot of the bowl's right side and at the hole's lower right.
 constexpr GlyphPoint kAmpersandOuter[] = {
     {0.1349, 0.0000}, {0.8545, 0.0000}, {0.9575, 0.0373}, {0.9919, 0.1492}, {0.9919, 0.6753},
-    {1.0106, 0.7716}, {1.1218, 0.7865}, {1.1893, 0.7865}, {1.2505, 0.8186}, {1.2717, 0.8963},
+    {1.0106, 0.7716}, {1.1218, 0.7865}, {1.1893, 0.7865}, {1.2505, 0.8186}, {1.271719, 0.8963},
     {1.2505, 0.9726}, {1.1918, 1.0035}, {1.1243, 1.0035}, {1.0106, 1.0185}, {0.9919, 1.1156},
     {0.9919, 1.2359}, {0.9607, 1.3029}, {0.8870, 1.3262}, {0.8108, 1.3029}, {0.7795, 1.2359},
     {0.7795, 1.1074}, {0.7684, 1.0185}, {0.7001, 1.0035}, {0.4967, 1.0035}, {0.4297, 1.0265},
@@ -90,7 +110,7 @@ constexpr GlyphOutline kGlyphAmpersand = {
 constexpr GlyphPoint kAsterisk[] = {
     {0.1999, 0.9411}, {0.2848, 0.9872}, {0.3848, 1.1282}, {0.4847, 0.9899}, {0.5696, 0.9411},
     {0.6446, 0.9736}, {0.6771, 1.0523}, {0.6521, 1.1282}, {0.5522, 1.2719}, {0.7046, 1.3397},
-    {0.7533, 1.3797}, {0.7695, 1.4401}, {0.7395, 1.5242}, {0.6646, 1.5621}, {0.6221, 1.5513},
+    {0.7533, 1.3797}, {0.7695236, 1.4401}, {0.7395, 1.5242}, {0.6646, 1.5621}, {0.6221, 1.5513},
     {0.4897, 1.4916}, {0.4897, 1.6462}, {0.4597, 1.7330}, {0.3873, 1.7628}, {0.3086, 1.7316},
     {0.2773, 1.6462}, {0.2773, 1.4916}, {0.1449, 1.5513}, {0.0974, 1.5621}, {0.0262, 1.5282},
     {0.0000, 1.4482}, {0.0162, 1.3811}, {0.0650, 1.3370}, {0.2149, 1.2692}, {0.1174, 1.1282},
@@ -104,9 +124,9 @@ constexpr GlyphOutline kGlyphAsterisk = {
 // '(' and ')': a tall stroke with a straight inner edge, a faceted bulge outside and a foot at each
 // end reaching toward the enclosed text. Seam at the lower end of the straight inner edge.
 constexpr GlyphPoint kLeftParen[] = {
-    {0.3490, 0.0000}, {0.5551, 0.0000}, {0.6160, 0.0312}, {0.6371, 0.1058}, {0.6161, 0.1790},
+    {0.3490, 0.0000}, {0.5551, 0.0000}, {0.6160, 0.0312}, {0.6371098, 0.1058}, {0.6161, 0.1790},
     {0.5581, 0.2088}, {0.5136, 0.2088}, {0.4457, 0.2224}, {0.4222, 0.2793}, {0.4222, 1.6842},
-    {0.4692, 1.7574}, {0.5581, 1.7628}, {0.6161, 1.7940}, {0.6371, 1.8659}, {0.6159, 1.9405},
+    {0.4692, 1.7574}, {0.5581, 1.7628}, {0.6161, 1.7940}, {0.6371098, 1.8659}, {0.6159, 1.9405},
     {0.5547, 1.9716}, {0.3473, 1.9716}, {0.2473, 1.9337}, {0.2099, 1.8225}, {0.2099, 1.7493},
     {0.1961, 1.6245}, {0.1349, 1.5323}, {0.0774, 1.4699}, {0.0087, 1.3696}, {0.0000, 1.1960},
     {0.0000, 0.7051}, {0.0126, 0.5790}, {0.0809, 0.4909}, {0.1391, 0.4258}, {0.2010, 0.3349},
@@ -119,7 +139,7 @@ constexpr GlyphOutline kGlyphLeftParen = {
 
 constexpr GlyphPoint kRightParen[] = {
     {0.0849, 0.0000}, {0.2923, 0.0000}, {0.3910, 0.0420}, {0.4272, 0.1546}, {0.4410, 0.3349},
-    {0.5022, 0.4258}, {0.5597, 0.4909}, {0.6246, 0.5790}, {0.6396, 0.7594}, {0.6396, 1.1960},
+    {0.5022, 0.4258}, {0.5597, 0.4909}, {0.6246, 0.5790}, {0.6396046, 0.7594}, {0.6396046, 1.1960},
     {0.6270, 1.3750}, {0.5613, 1.4699}, {0.5031, 1.5323}, {0.4399, 1.6245}, {0.4247, 1.8225},
     {0.3887, 1.9323}, {0.2906, 1.9716}, {0.0844, 1.9716}, {0.0248, 1.9405}, {0.0000, 1.8632},
     {0.0247, 1.7913}, {0.0815, 1.7628}, {0.1877, 1.7438}, {0.2149, 1.6842}, {0.2149, 0.2793},
@@ -356,15 +376,27 @@ constexpr auto kPeriodDotRing = FromSeam(kPeriodDot, 4);
 constexpr auto kCommaCapsuleRing = FromSeam(kCommaCapsule, 2);
 constexpr auto kRaisedDotRing = FromSeam(kRaisedDot, 4);
 
+// The dot's two right-hand inset points between its extremes stand on one x, 0.1261; the caps
+// take them as such (lower first in front, upper first at the back).
+constexpr GlyphPointRef kPeriodDotOneX[] = {{0, PointNumber(kPeriodDotRing, 0.1820, 0.0240)},
+                                            {0, PointNumber(kPeriodDotRing, 0.1820, 0.1848)}};
+static_assert(kPeriodDotOneX[0].point < 8 && kPeriodDotOneX[1].point < 8);
+
 constexpr GlyphContour kPeriodContours[] = {Contour(kPeriodDotRing)};
-constexpr GlyphOutline kGlyphPeriod = {
-    .family = &kFamilySymbols, .contours = kPeriodContours, .contourCount = 1, .capTu0 = CapTu(0.0525)};
+constexpr GlyphOutline kGlyphPeriod = {.family = &kFamilySymbols,
+                                       .contours = kPeriodContours,
+                                       .contourCount = 1,
+                                       .capTu0 = CapTu(0.0525),
+                                       .cap = SweepAsOneX<kPeriodDotOneX, 2>};
 constexpr GlyphContour kCommaContours[] = {Contour(kCommaCapsuleRing)};
 constexpr GlyphOutline kGlyphComma = {
     .family = &kFamilySymbols, .contours = kCommaContours, .contourCount = 1, .capTu0 = CapTu(0.0525)};
 constexpr GlyphContour kColonContours[] = {Contour(kPeriodDotRing), Contour(kRaisedDotRing)};
-constexpr GlyphOutline kGlyphColon = {
-    .family = &kFamilySymbols, .contours = kColonContours, .contourCount = 2, .capTu0 = CapTu(0.0525)};
+constexpr GlyphOutline kGlyphColon = {.family = &kFamilySymbols,
+                                      .contours = kColonContours,
+                                      .contourCount = 2,
+                                      .capTu0 = CapTu(0.0525),
+                                      .cap = SweepAsOneX<kPeriodDotOneX, 2>};
 constexpr GlyphContour kSemicolonContours[] = {Contour(kCommaCapsuleRing), Contour(kRaisedDotRing)};
 constexpr GlyphOutline kGlyphSemicolon = {
     .family = &kFamilySymbols, .contours = kSemicolonContours, .contourCount = 2, .capTu0 = CapTu(0.0525)};
