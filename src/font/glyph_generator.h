@@ -39,6 +39,7 @@
 // VERTEX LAYOUT (what Glyph_Generate writes; no reader depends on it, the counts are what matter)
 //   front cap ring  n   per contour: seamed q0, qn-1, ..., q1; seamless qn-1, ..., q0
 //   back cap ring   n   per contour: q0, q1, ..., qn-1
+//                       (a cap ring skips the points merged on its level)
 //   wall front ring n   per contour: seamed qn-1, q0, ..., qn-2; seamless q0, ..., qn-1
 //   wall back ring  n   per contour: seamed q1, q0, qn-1, ..., q2; seamless q0, qn-1, ..., q1
 //   band copies     2n + 4s, in the order in which the index list first uses them: every face

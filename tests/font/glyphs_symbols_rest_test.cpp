@@ -32,7 +32,7 @@ struct Ref {
     int contour, point;
 };
 
-// The outline point at (x, y), as the Parts list it (four decimals).
+// The outline point at (x, y), as the outline tables list it (four decimals).
 Ref PointAt(const GlyphOutline& g, double x, double y) {
     for (int c = 0; c < g.contourCount; ++c)
         for (int j = 0; j < g.contours[c].count; ++j)
@@ -124,7 +124,7 @@ TEST(SymbolsRest, CountsWidthsAndSections) {
         int vertices, indices;
         std::vector<int> contours;  // K; a negative K is a hole
         int cap, bevel, wall;       // triangles in each cap, each bevel and the wall
-        float width;                // as stored; < 0: the outline's extent, to four decimals
+        float width;                // as stored; < 0: the outline's extent, given to four decimals
     };
     const Row rows[] = {
         {'&', 356, 1392, {45, -13}, 58, 116, 116, 1.271719f},
@@ -215,8 +215,8 @@ TEST(SymbolsRest, SetUpOrderFillsBothWidthTables) {
 }
 
 TEST(SymbolsRest, InsetPointsWhereTheOutlinesFixThem) {
-    // Stated inset points of outline points. Where a sharp corner multiplies the rounding of the
-    // four-decimal outline (the brace's notch, the backslash's ends) the stated point is met to
+    // Known inset points of outline points. Where a sharp corner multiplies the rounding of the
+    // four-decimal outline (the brace's notch, the backslash's ends) the known point is met to
     // within 0.00015.
     struct Point {
         char code;
@@ -261,7 +261,7 @@ TEST(SymbolsRest, InsetPointsWhereTheOutlinesFixThem) {
         char code;
         int contour;
         double x0, x1, y0, y1;
-        double near, far;  // < 0: not stated
+        double near, far;  // < 0: not checked
     };
     const Ring rings[] = {
         {'_', 0, 0.0707, 1.9456, -0.6697, -0.6023, -1, -1},
@@ -518,7 +518,7 @@ TEST(SymbolsRest, BackslashMergesItsFootAndFoldsAtItsTop) {
 
 TEST(SymbolsRest, OutlinesThatRepeatOrMirrorEachOther) {
     // The upper bar of '=' is the lower moved up by 0.3499; '>' is '<' mirrored (point j against
-    // point 18 - j); both to the stated four decimals.
+    // point 18 - j); both to the four decimals of the tables.
     const GlyphContour& lower = Outline('=').contours[0];
     const GlyphContour& upper = Outline('=').contours[1];
     for (int j = 0; j < 10; ++j) {
