@@ -431,6 +431,21 @@ TEST(SymbolsRest, BackslashMergesItsFootAndFoldsAtItsTop) {
             if (m.info[i].cap) capPositions.insert({m.vertices[i].x, m.vertices[i].y});
         }
         EXPECT_EQ(capPositions.size(), 10u) << level;
+        // 10 cap vertices and 12 bevel copies, two of them at the kept point: one for each of the
+        // outline points 1 and 2, with its own texture coordinates.
+        int onLevel = 0, copiesAtKept = 0;
+        std::set<int> keptFor;
+        for (int i = 0; i < m.vertexCount; ++i) {
+            if (m.info[i].level != level) continue;
+            ++onLevel;
+            if (!m.info[i].cap && m.vertices[i].x == float(kept.x) && m.vertices[i].y == float(kept.y)) {
+                ++copiesAtKept;
+                keptFor.insert(m.info[i].point);
+            }
+        }
+        EXPECT_EQ(onLevel, 22) << level;
+        EXPECT_EQ(copiesAtKept, 2) << level;
+        EXPECT_EQ(keptFor, (std::set<int>{num[0], num[1]})) << level;
         EXPECT_EQ(levelPositions, capPositions) << level;  // the bevel copies stand on the cap's points
         EXPECT_EQ(capPositions.count({float(kept.x), float(kept.y)}), 1u) << level;
         EXPECT_EQ(levelPositions.count({float(gone.x), float(gone.y)}), 0u) << level;
