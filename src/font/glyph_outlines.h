@@ -9,3 +9,5 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+extern const GlyphOutlineEntry g_glyphOutlinesDigits[10];
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsFirst[8];
