@@ -113,25 +113,27 @@ TEST(GlyphScreenshot, DigitsAndSymbolsReadAsThemselves) {
     std::vector<Placed> score = Line("score 1234567890", -2.0, 0.7);
     std::vector<Placed> ones = Line("1111 4444", -4.8, 0.8);
     std::vector<Placed> all;
-    for (const auto* line : {&digits, &symbols, &score, &ones}) all.insert(all.end(), line->begin(), line->end());
+    for (const auto* line : {&digits, &symbols, &score, &ones})
+        all.insert(all.end(), line->begin(), line->end());
     Image img = Draw(gl, all);
     EXPECT_TRUE(sk_test::WritePng("/tmp/sk_glyphs_digits_symbols.png", img));
 
     // A point in a counter or opening of each glyph (x from the glyph's middle, y above the
     // baseline), where the background shows; and the face is lit. (The notches of the ~ are too
-    // shallow to see into past the walls in perspective; the glyph table test covers them.)
+    // shallow to see into past the walls of a glyph seen off-axis; the glyph table test covers them.)
     const struct {
         char c;
         float x, y;
-    } open[] = {{'0', 0.0f, 0.88f},  {'1', 0.15f, 1.2f},   {'2', -0.2f, 1.27f}, {'3', -0.2f, 0.5f},
-                {'4', -0.1f, 1.17f}, {'5', -0.2f, 0.5f},   {'6', 0.1f, 0.5f},   {'7', -0.2f, 0.9f},
-                {'8', 0.1f, 0.5f},   {'9', 0.0f, 1.27f},   {'`', 0.15f, 1.55f}, {'~', NAN, NAN},
-                {'!', 0.0f, 0.33f},  {'@', 0.09f, 0.35f},  {'#', 0.0f, 0.89f},  {'$', -0.25f, 1.27f},
+    } open[] = {{'0', 0.0f, 0.88f},  {'1', 0.15f, 1.2f},  {'2', -0.2f, 1.27f}, {'3', -0.2f, 0.5f},
+                {'4', -0.1f, 1.17f}, {'5', -0.2f, 0.5f},  {'6', 0.1f, 0.5f},   {'7', -0.2f, 0.9f},
+                {'8', 0.1f, 0.5f},   {'9', 0.0f, 1.27f},  {'`', 0.15f, 1.55f}, {'~', NAN, NAN},
+                {'!', 0.0f, 0.33f},  {'@', 0.09f, 0.35f}, {'#', 0.0f, 0.89f},  {'$', -0.25f, 1.27f},
                 {'%', 0.45f, 0.43f}, {'^', 0.0f, 1.3f}};
     for (const auto* line : {&digits, &symbols}) {
         for (const Placed& p : *line) {
             SCOPED_TRACE(static_cast<char>(p.glyph->code));
-            const auto* o = std::find_if(std::begin(open), std::end(open), [&](const auto& e) { return e.c == p.glyph->code; });
+            const auto* o = std::find_if(std::begin(open), std::end(open),
+                                         [&](const auto& e) { return e.c == p.glyph->code; });
             ASSERT_NE(o, std::end(open));
             if (!std::isnan(o->x)) {
                 EXPECT_EQ(At(dev, img, p.world, o->x, o->y - 0.5f, 0), kBackgroundRgb);
@@ -144,7 +146,7 @@ TEST(GlyphScreenshot, DigitsAndSymbolsReadAsThemselves) {
     }
 
     // Spaced by their widths, neighbouring digits of a score never touch: the middle of each gap,
-    // looked at through the middle of the glyphs' depth (where the perspective shifts the sight line
+    // looked at through the middle of the glyphs' depth (where a sight line from off-axis strays
     // least within the slab), shows the background all the way up the line.
     for (const auto* line : {&score, &ones}) {
         for (size_t i = 0; i + 1 < line->size(); ++i) {
@@ -157,7 +159,8 @@ TEST(GlyphScreenshot, DigitsAndSymbolsReadAsThemselves) {
             double gapX = (a.x + 0.5 * a.size * *a.glyph->width + b.x - 0.5 * b.size * *b.glyph->width) / 2;
             D3DMATRIX at = a.world;
             at._41 = static_cast<float>(gapX);
-            for (float y = -0.45f; y < 1.25f; y += 0.1f) EXPECT_EQ(At(dev, img, at, 0, y, -0.05f), kBackgroundRgb) << y;
+            for (float y = -0.45f; y < 1.25f; y += 0.1f)
+                EXPECT_EQ(At(dev, img, at, 0, y, -0.05f), kBackgroundRgb) << y;
         }
     }
     // Four ones take less room than four fours.
