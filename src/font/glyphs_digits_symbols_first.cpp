@@ -11,8 +11,8 @@
 
 namespace {
 
-// Texture map and levels of the digits: tu 0.51575 + 0.303686 x, tv 0.5 + 0.2754 y; the four levels a
-// hair behind the capitals'.
+// Texture map and levels of the digits: tu 0.51575 + 0.303686 x, tv 0.5 + 0.2754 y; the four levels
+// lie a hair nearer the viewer than the capitals'.
 const GlyphFamily g_glyphFamilyDigits = {
     0.303686,
     0.2754,
@@ -25,8 +25,8 @@ const GlyphFamily g_glyphFamilyDigits = {
     nullptr,
 };
 
-// The symbols of the first group: tu 0.51575 + 0.300184 x, tv 0.5 + 0.276546 y; the levels a hair in
-// front of the capitals'.
+// The symbols of the first group: tu 0.51575 + 0.300184 x, tv 0.5 + 0.276546 y; the levels lie a hair
+// further from the viewer than the capitals'.
 const GlyphFamily g_glyphFamilySymbols1 = {
     0.300184,
     0.276546,
