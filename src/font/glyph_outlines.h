@@ -13,3 +13,5 @@ extern const GlyphOutlineEntry g_glyphOutlinesLowerAToM[13];
 extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];
 // & * ( ) _ - + = { } [ ] | \ : ; " ' < > , . ? /
 extern const GlyphOutlineEntry g_glyphOutlinesSymbolsRest[24];
+extern const GlyphOutlineEntry g_glyphOutlinesDigits[10];
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsFirst[8];
