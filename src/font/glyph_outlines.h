@@ -9,3 +9,7 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+extern const GlyphOutlineEntry g_glyphOutlinesLowerNToZ[13];
+
+// The small letters' constants (texture scales, levels, ties) as n to z use them.
+extern const GlyphFamily g_glyphFamilySmallNZ;
