@@ -46,7 +46,6 @@ constexpr float kFrontCapHigh = -0.170717f;
 constexpr float kLevelsSTU[4] = {-0.170718f, -0.100008f, -0.000008f, 0.070703f};
 constexpr float kLevelsVZ[4] = {-0.170720f, -0.100010f, -0.000010f, 0.070701f};
 
-
 // n: a top bar along the x-height over two stems; the left stem stands on a flat foot and steps from
 // double to single weight halfway up its inner side, the right stem ends in a half-round foot. Seam at the
 // right end of the left foot's flat bottom.
@@ -102,7 +101,10 @@ constexpr GlyphPoint kPCounter[] = {
     {0.711609, 0.938437}, {0.723609, 0.890437},
 };
 constexpr GlyphContour kPContours[] = {{kPOuter, 18}, {kPCounter, 12}};
-constexpr GlyphLevelRun kPRuns[] = {{GLYPH_LEVEL_FRONT_CAP, 0, 7, 6, kFrontCapHigh}, {GLYPH_LEVEL_FRONT_CAP, 1, 6, 6, kFrontCapHigh}};
+constexpr GlyphLevelRun kPRuns[] = {
+    {GLYPH_LEVEL_FRONT_CAP, 0, 7, 6, kFrontCapHigh},
+    {GLYPH_LEVEL_FRONT_CAP, 1, 6, 6, kFrontCapHigh},
+};
 constexpr GlyphOutline kLowerP = {
     .family = &g_glyphFamilySmallNZ,
     .contours = kPContours,
@@ -129,7 +131,10 @@ constexpr GlyphPoint kQCounter[] = {
     {0.240285, 0.185185}, {0.192285, 0.197185},
 };
 constexpr GlyphContour kQContours[] = {{kQOuter, 22}, {kQCounter, 12}};
-constexpr GlyphLevelRun kQRuns[] = {{GLYPH_LEVEL_FRONT_CAP, 0, 5, 6, kFrontCapHigh}, {GLYPH_LEVEL_FRONT_CAP, 1, 1, 6, kFrontCapHigh}};
+constexpr GlyphLevelRun kQRuns[] = {
+    {GLYPH_LEVEL_FRONT_CAP, 0, 5, 6, kFrontCapHigh},
+    {GLYPH_LEVEL_FRONT_CAP, 1, 1, 6, kFrontCapHigh},
+};
 constexpr GlyphOutline kLowerQ = {
     .family = &g_glyphFamilySmallNZ,
     .contours = kQContours,
@@ -151,7 +156,9 @@ constexpr GlyphPoint kROuter[] = {
     {0.045, 1.090622},
 };
 constexpr GlyphContour kRContours[] = {{kROuter, 26}};
-constexpr GlyphLevelRun kRRuns[] = {{GLYPH_LEVEL_FRONT_CAP, 0, 10, 17, kFrontCapHigh}};
+constexpr GlyphLevelRun kRRuns[] = {
+    {GLYPH_LEVEL_FRONT_CAP, 0, 10, 17, kFrontCapHigh},
+};
 constexpr GlyphOutline kLowerR = {
     .family = &g_glyphFamilySmallNZ,
     .contours = kRContours,

@@ -120,6 +120,22 @@ TEST(LowerNToZ, CountsWidthsAndExtents) {
             EXPECT_NEAR(faceHigh + 0.5, r.faceHigh, 2e-6);
         }
     }
+    // The face texture starts at the left edge: 0.51575 across (0.51275 for t), 0.5 on the baseline.
+    for (char letter = 'n'; letter <= 'z'; ++letter) {
+        GlyphMesh& m = Make(letter);
+        float tuLow = 9, tvLow = 9;
+        for (int i = 0; i < m.vertexCount; ++i)
+            if (m.info[i].cap) {
+                tuLow = std::fmin(tuLow, m.vertices[i].tu);
+                if (m.info[i].level == GLYPH_LEVEL_FRONT_CAP && m.vertices[i].y < 0.1f) {
+                    tvLow = std::fmin(tvLow, m.vertices[i].tv);
+                }
+            }
+        EXPECT_EQ(tuLow, letter == 't' ? 0.51275f : 0.51575f) << letter;
+        if (letter != 'p' && letter != 'q' && letter != 'y') {
+            EXPECT_EQ(tvLow, 0.5f) << letter;
+        }
+    }
     // s and u share one width, and so do v and y; p and z differ from v and y in the last digits.
     EXPECT_EQ(g_glyphWidthLower['s' - 'a'], g_glyphWidthLower['u' - 'a']);
     EXPECT_EQ(g_glyphWidthLower['v' - 'a'], g_glyphWidthLower['y' - 'a']);
