@@ -224,6 +224,41 @@ TEST(LowerNToZ, StrokesAndCountersMeasureAsDrawn) {
     }
 }
 
+TEST(LowerNToZ, ShoulderOfQAndNotchesOfX) {
+    // q steps out to its descender along one diagonal 0.2508 long, falling at about 51 degrees.
+    const GlyphContour& q = Outline('q').contours[0];
+    int diagonals = 0;
+    for (int j = 0; j < q.count; ++j) {
+        GlyphPoint a = q.points[j], b = q.points[(j + 1) % q.count];
+        double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len < 0.2 || len > 0.3 || std::fabs(b.x - a.x) < 0.01 || std::fabs(b.y - a.y) < 0.01) continue;
+        ++diagonals;
+        EXPECT_NEAR(len, 0.2508, 1e-4);
+        EXPECT_NEAR(std::atan2(std::fabs(b.y - a.y), std::fabs(b.x - a.x)) * 180 / M_PI, 51.0, 0.5);
+    }
+    EXPECT_EQ(diagonals, 1);
+    // x's notches beside the crossing turn by 75 and 78.2 degrees, with bends of 10 to 15 degrees
+    // at the points either side; nothing else in x turns back as sharply.
+    const GlyphContour& x = Outline('x').contours[0];
+    std::vector<double> notches;
+    for (int j = 0; j < x.count; ++j) {
+        double t = -Turn(x, j);
+        if (t < 60) continue;
+        notches.push_back(t);
+        for (int side : {-1, 1}) {
+            double bend = -Turn(x, (j + side + x.count) % x.count);
+            EXPECT_GE(bend, 10.0);
+            EXPECT_LE(bend, 15.0);
+        }
+        // Either side of the crossing, 0.54 up.
+        EXPECT_NEAR(x.points[j].y, 0.54, 0.03);
+    }
+    std::sort(notches.begin(), notches.end());
+    ASSERT_EQ(notches.size(), 2u);
+    EXPECT_NEAR(notches[0], 75.0, 0.05);
+    EXPECT_NEAR(notches[1], 78.2, 0.05);
+}
+
 TEST(LowerNToZ, TellingRowsOfN) {
     const GlyphInfo& g = Build('n');
     // Position, texture coordinates and, where the bands alone shade the point, the normal.
