@@ -9,6 +9,10 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+extern const GlyphOutlineEntry g_glyphOutlinesLowerAToM[13];
+extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];
+// & * ( ) _ - + = { } [ ] | \ : ; " ' < > , . ? /
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsRest[24];
 extern const GlyphOutlineEntry g_glyphOutlinesLowerNToZ[13];
 
 // The small letters' constants (texture scales, levels, ties) as n to z use them.

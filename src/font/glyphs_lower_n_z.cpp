@@ -32,7 +32,7 @@ const GlyphFamily g_glyphFamilySmallNZ = {
     {-0.170711f, -0.1f, 0.0f, 0.070711f},
     GLYPH_TIES_LOWER_FIRST,
     GLYPH_TIES_UPPER_FIRST,
-    true,
+    false,
     SplitSmallLetterQuad,
 };
 
