@@ -1,7 +1,8 @@
 // The small letters n to z drawn through the render environment on the offscreen GL driver, lit
 // from the front as the 3D text lights them, and read back: each letter shows its face, its counters
 // and openings show the background, and the bevels shade it. Frames are saved for a person to look
-// at (/tmp/sk_glyphs_n_z_front.png, /tmp/sk_glyphs_n_z_turned.png).
+// at (/tmp/sk_glyphs_n_z_front.png, /tmp/sk_glyphs_n_z_turned.png), with the whole small alphabet
+// beside them (/tmp/sk_glyphs_small_a_z.png).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,6 +23,8 @@ namespace {
 constexpr uint32_t kBackground = 0x101828;
 const Rgb kBackgroundRgb{0x10, 0x18, 0x28};
 constexpr double kSize = 1.6;
+const char* const kRowsNToZ[2] = {"nopqrst", "uvwxyz"};
+const double kRowYNToZ[2] = {2.2, -1.6};
 
 struct Placed {
     const GlyphInfo* glyph;
@@ -30,20 +33,19 @@ struct Placed {
 
 // Lays the letters out in two rows as the 3D text spaces them: each glyph takes (width + 0.3)
 // times the size, its origin in the middle of that cell.
-std::vector<Placed> Layout(double ax, double ay) {
+std::vector<Placed> Layout(double ax, double ay, const char* const rows[2] = kRowsNToZ,
+                           const double rowY[2] = kRowYNToZ, double size = kSize) {
     std::vector<Placed> out;
-    const char* rows[2] = {"nopqrst", "uvwxyz"};
-    const double rowY[2] = {2.2, -1.6};
     for (int r = 0; r < 2; ++r) {
-        double total = -0.3 * kSize;
-        for (const char* c = rows[r]; *c; ++c) total += kSize * (*Glyph_Find(*c)->width + 0.3);
+        double total = -0.3 * size;
+        for (const char* c = rows[r]; *c; ++c) total += size * (*Glyph_Find(*c)->width + 0.3);
         double x = -total / 2;
         for (const char* c = rows[r]; *c; ++c) {
             const GlyphInfo* g = Glyph_Find(*c);
-            double cell = kSize * (*g->width + 0.3);
-            const double pos[3] = {x + cell / 2 - 0.15 * kSize, rowY[r], 0}, ang[3] = {ax, ay, 0};
+            double cell = size * (*g->width + 0.3);
+            const double pos[3] = {x + cell / 2 - 0.15 * size, rowY[r], 0}, ang[3] = {ax, ay, 0};
             Placed p{g, {}};
-            Matrix_BuildWorld(&p.world, pos, ang, kSize);
+            Matrix_BuildWorld(&p.world, pos, ang, size);
             out.push_back(p);
             x += cell;
         }
@@ -77,6 +79,24 @@ Rgb At(const GfxDevice* dev, const Image& img, const D3DMATRIX& world, float x, 
     return PixelAt(img, static_cast<int>(px), static_cast<int>(py));
 }
 
+// The middle of the glyph's largest front-face triangle, which the light shows.
+D3DVECTOR FaceMiddle(const GlyphInfo& g) {
+    double best = 0;
+    D3DVECTOR mid{};
+    for (int t = 0; t < g.indexCount; t += 3) {
+        const D3DVERTEX& a = g.vertices[g.indices[t]];
+        const D3DVERTEX& b = g.vertices[g.indices[t + 1]];
+        const D3DVERTEX& d = g.vertices[g.indices[t + 2]];
+        if (a.z > -0.17f || b.z > -0.17f || d.z > -0.17f) continue;
+        double area = -((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
+        if (area > best) {
+            best = area;
+            mid = {(a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3, a.z};
+        }
+    }
+    return mid;
+}
+
 }  // namespace
 
 TEST(GlyphScreenshot, SmallLettersNToZReadAsThemselves) {
@@ -106,19 +126,7 @@ TEST(GlyphScreenshot, SmallLettersNToZReadAsThemselves) {
         EXPECT_EQ(open[i].letter, g->code);
         EXPECT_EQ(At(dev, img, front[i].world, open[i].x - 0.5f * *g->width, open[i].y - 0.5f, 0), kBackgroundRgb);
         // The middle of the largest front-face triangle is lit.
-        double best = 0;
-        D3DVECTOR mid{};
-        for (int t = 0; t < g->indexCount; t += 3) {
-            const D3DVERTEX& a = g->vertices[g->indices[t]];
-            const D3DVERTEX& b = g->vertices[g->indices[t + 1]];
-            const D3DVERTEX& d = g->vertices[g->indices[t + 2]];
-            if (a.z > -0.17f || b.z > -0.17f || d.z > -0.17f) continue;
-            double area = -((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
-            if (area > best) {
-                best = area;
-                mid = {(a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3, a.z};
-            }
-        }
+        D3DVECTOR mid = FaceMiddle(*g);
         Rgb face = At(dev, img, front[i].world, mid.x, mid.y, mid.z);
         EXPECT_GT(face.r, 150);
         EXPECT_GT(face.g, 120);
@@ -141,4 +149,26 @@ TEST(GlyphScreenshot, SmallLettersNToZReadAsThemselves) {
     for (int y = 0; y < img2.height; ++y)
         for (int x = 0; x < img2.width; ++x) lit += PixelAt(img2, x, y).r > 150;
     EXPECT_GT(lit, img2.width * img2.height / 20);
+}
+
+TEST(GlyphScreenshot, SmallAlphabetAToZ) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const GlyphInfo* g = Glyph_Find(c);
+        g->build(g->vertices, g->indices, g->width);
+    }
+    GlDisplay gl{640};
+    ASSERT_TRUE(gl.ok()) << std::hex << gl.result();
+    const char* const rows[2] = {"abcdefghijklm", "nopqrstuvwxyz"};
+    const double rowY[2] = {1.4, -1.2};
+    std::vector<Placed> placed = Layout(0, 0, rows, rowY, 0.9);
+    Image img = DrawLetters(gl, placed);
+    EXPECT_TRUE(sk_test::WritePng("/tmp/sk_glyphs_small_a_z.png", img));
+    // Every letter's face is lit, in its place along the line.
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(static_cast<char>(p.glyph->code));
+        D3DVECTOR mid = FaceMiddle(*p.glyph);
+        Rgb face = At(gl.device(), img, p.world, mid.x, mid.y, mid.z);
+        EXPECT_GT(face.r, 150);
+        EXPECT_GT(face.g, 120);
+    }
 }
