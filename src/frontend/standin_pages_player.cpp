@@ -1,6 +1,6 @@
-// Stand-ins for the player, skill, save-prompt, arcade and world-selection pages until they land.
-// Each page shows its name; the player page leaves on Enter, the world selections and the arcade
-// page request their worlds, the save prompt returns to the title.
+// Stand-ins for the skill, save-prompt, arcade and world-selection pages until they land. Each page
+// shows its name; the world selections and the arcade page request their worlds, the save prompt
+// returns to the title.
 #include <cstdio>
 #include <cstring>
 
@@ -18,11 +18,6 @@
 #include "shell/text3d.h"
 #include "worlds/world.h"
 
-MenuCursor* g_playerCursor;
-MenuCursor* g_switchPromptCursor;
-MenuCursor* g_deleteDirtyPromptCursor;
-MenuCursor* g_deletePromptCursor;
-MenuCursor* g_copyDirtyPromptCursor;
 MenuCursor* g_savePromptCursor;
 
 namespace {
@@ -49,25 +44,6 @@ void requestWorld(int id, double z) {
 }
 }  // namespace
 
-namespace {
-void promptOpened(RosterPrompt prompt) {
-    MenuCursor* c = nullptr;
-    switch (prompt) {
-    case ROSTER_PROMPT_SWITCH: c = g_switchPromptCursor; break;
-    case ROSTER_PROMPT_DELETE_DIRTY: c = g_deleteDirtyPromptCursor; break;
-    case ROSTER_PROMPT_DELETE: c = g_deletePromptCursor; break;
-    case ROSTER_PROMPT_COPY_DIRTY: c = g_copyDirtyPromptCursor; break;
-    }
-    if (c) {
-        c->index = 0;
-        c->glide = 0.0f;
-    }
-}
-
-}  // namespace
-
-void Page_InstallRosterHooks() { g_playerDataHooks.promptOpened = promptOpened; }
-
 int Page_RunSkill() { return labelPage("Skill Level"); }
 
 int Page_RunSavePrompt() {
@@ -93,13 +69,3 @@ int Page_RunArcade() {
     }
     return labelPage("Arcade Mode");
 }
-
-int Page_RunPlayer() {
-    // Enter leaves to the title, as the page's "Main Menu" item does; the frame that opened the
-    // page ignores its Enter.
-    if (g_enterKey.pressed && !g_playerPageJustOpened) g_backRequest = 1;
-    const int r = labelPage("Select Player");
-    g_playerPageJustOpened = 0;
-    return r;
-}
-
