@@ -1,6 +1,5 @@
-// Stand-ins for the skill, save-prompt, arcade and world-selection pages until they land. Each page
-// shows its name; the world selections and the arcade page request their worlds, the save prompt
-// returns to the title.
+// Stand-ins for the skill, arcade and world-selection pages until they land. Each page shows its
+// name; the world selections and the arcade page request their worlds.
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +16,6 @@
 #include "shell/sound_handles.h"
 #include "shell/text3d.h"
 #include "worlds/world.h"
-
-MenuCursor* g_savePromptCursor;
 
 namespace {
 // Draws the page's name as one centred line.
@@ -45,11 +42,6 @@ void requestWorld(int id, double z) {
 }  // namespace
 
 int Page_RunSkill() { return labelPage("Skill Level"); }
-
-int Page_RunSavePrompt() {
-    if (g_enterKey.pressed) g_screenState = SCREEN_MAIN_MENU;
-    return labelPage("Save Changes?");
-}
 
 int Page_RunCampaignSelect() {
     // The fly-in arrives at once.
