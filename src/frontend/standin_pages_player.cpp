@@ -1,5 +1,5 @@
-// Stand-ins for the skill, arcade and world-selection pages until they land. Each page shows its
-// name; the world selections and the arcade page request their worlds.
+// Stand-ins for the arcade and world-selection pages until they land. Each page shows its name and
+// requests its world.
 #include <cstdio>
 #include <cstring>
 
@@ -40,8 +40,6 @@ void requestWorld(int id, double z) {
     g_startWorldRequest = 1;
 }
 }  // namespace
-
-int Page_RunSkill() { return labelPage("Skill Level"); }
 
 int Page_RunCampaignSelect() {
     // The fly-in arrives at once.
