@@ -1,5 +1,5 @@
-// Stand-ins for the arcade and world-selection pages until they land. Each page shows its name and
-// requests its world.
+// Stand-ins for the world-selection pages until they land. Each page shows its name and requests
+// its world.
 #include <cstdio>
 #include <cstring>
 
@@ -50,12 +50,4 @@ int Page_RunCampaignSelect() {
 int Page_RunInstantSelect() {
     if (g_screenState == SCREEN_INSTANT_FLYIN) requestWorld(WORLD_RADIALITY, -500000.0);
     return labelPage("Instant Action");
-}
-
-int Page_RunArcade() {
-    if (g_enterKey.pressed) {
-        g_arcadeVariant = ARCADE_BOXES;
-        requestWorld(WORLD_ARCADE, -300.0);
-    }
-    return labelPage("Arcade Mode");
 }
