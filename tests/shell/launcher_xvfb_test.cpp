@@ -135,15 +135,19 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     EXPECT_NE(geometry.find(size.substr(0, size.find(' ')) + "x"), std::string::npos) << geometry << " on " << size;
     Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
 
-    PressKey("Return");  // the player page's way back to the title
+    PressKey("a");       // a name typed into the first row makes a new player, active at once
+    PressKey("Return");  // choosing the row goes back to the title
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 0 menu 1") != std::string::npos; }, 10s));
     PressKey("Escape");  // Escape alone on the title does nothing
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(game.Running());
     PressKey("Up");      // from "Select/Save Player" to "Quit"
-    PressKey("Return");
+    PressKey("Return");  // the new player is not saved yet: the save question
+    ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 97 menu 1") != std::string::npos; }, 10s));
+    PressKey("Return");  // "Save", and the program ends
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
-    EXPECT_TRUE(sk_test::FileExists("settings0.txt"));
+    EXPECT_TRUE(sk_test::FileExists("save.txt"));
+    EXPECT_TRUE(sk_test::FileExists("settings1.txt"));  // the player's own settings
 }
 }  // namespace
