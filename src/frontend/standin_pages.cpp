@@ -1,10 +1,11 @@
-// Stand-ins for the front end until its pages land: the menu resources, the menu cursor, the title
-// ball box, the help, Game Over and pause pages and the pages no route opens, each doing the least
-// the shell's frames rely on. Each page shows its name so that the screens can be told apart.
+// Stand-ins for the front end until its pages land: the menu resources, the title ball box, the
+// help, Game Over and pause pages and the pages no route opens, each doing the least the shell's
+// frames rely on. Each page shows its name so that the screens can be told apart.
 #include <cstdio>
 #include <cstring>
 
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_resources.h"
 #include "frontend/pages.h"
 #include "frontend/title_ball_box.h"
 #include "playerdata/hooks.h"
@@ -23,6 +24,7 @@ char g_instantWorldNames[4][40];
 float g_menuMusicGain = 1.25f;
 TitleBallBox* g_titleBallBox;
 MipTexture* g_texMenuWorldThree;
+MipTexture* g_texMenuBrick;
 
 namespace {
 // Draws the page's name as one centred line.
@@ -98,59 +100,6 @@ int Page_RunModeChoice() { return labelPage("Mode"); }
 int Page_RunTutorialFirstArcade() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstCampaign() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstInstant() { return labelPage("Tutorial First"); }
-MenuCursor::MenuCursor(const double (*s)[3], int count, double sz) {
-    memset(this, 0, sizeof *this);
-    for (int i = 0; i < count && i < 10; ++i)
-        for (int k = 0; k < 3; ++k) stops[i][k] = s[i][k];
-    for (int k = 0; k < 3; ++k) drawnPosition[k] = stops[0][k];
-    stopCount = count;
-    size = sz;
-}
-
-void MenuCursor::Update(int down, int up) {
-    prevDownKey = downKey;
-    prevUpKey = upKey;
-    downKey = down;
-    upKey = up;
-    if (down && !prevDownKey) {
-        glideDirection = 1;
-        index += 1;
-    } else if (up && !prevUpKey) {
-        glideDirection = -1;
-        index -= 1;
-    }
-    if (index < 0) index = 0;
-    if (index > stopCount - 1) index = stopCount - 1;
-    const int d = glideDirection;
-    if (d == 1) glide += 0.2f * g_frameFactor;
-    if (d == -1) glide -= 0.2f * g_frameFactor;
-    if (d == 1 && index < glide) {
-        glide = static_cast<float>(index);
-        glideDirection = 0;
-    }
-    if (index > glide && glideDirection == -1) {
-        glide = static_cast<float>(index);
-        glideDirection = 0;
-    }
-    if (glide < 0.0001f) {
-        glide = 0.0001f;
-        glideDirection = 0;
-        index = 0;
-    }
-    if (glide > stopCount - 1.0001f) {
-        glide = stopCount - 1.0001f;
-        glideDirection = 0;
-        index = stopCount - 1;
-    }
-    int k = static_cast<int>(glide);
-    const double f = glide - k;
-    if (k > stopCount - 2) k = stopCount - 2;
-    if (k < 0) k = 0;
-    for (int c = 0; c < 3; ++c) drawnPosition[c] = (1.0 - f) * stops[k][c] + f * stops[k + 1][c];
-}
-
-void MenuCursor::Render(GfxDevice*) {}
-
 TitleBallBox::TitleBallBox(const double*, const double*, float, float) {}
 void TitleBallBox::Update(const double*, int) {}
 void TitleBallBox::Render(GfxDevice*, const double*, int) {}
