@@ -1,6 +1,6 @@
-// Stand-ins for the front end until its pages land: the menu resources, the title ball box, the
-// help, Game Over and pause pages and the pages no route opens, each doing the least the shell's
-// frames rely on. Each page shows its name so that the screens can be told apart.
+// Stand-ins for the front end until its pages land: the help, Game Over and pause pages and the
+// pages no route opens, each doing the least the shell's frames rely on. Each page shows its name
+// so that the screens can be told apart.
 #include <cstdio>
 #include <cstring>
 
@@ -19,13 +19,6 @@
 #include "shell/text3d.h"
 #include "worlds/world.h"
 
-char g_missionNames[5][40];
-char g_instantWorldNames[4][40];
-float g_menuMusicGain = 1.25f;
-TitleBallBox* g_titleBallBox;
-MipTexture* g_texMenuWorldThree;
-MipTexture* g_texMenuBrick;
-
 namespace {
 // Draws the page's name as one centred line.
 int labelPage(const char* name) {
@@ -42,52 +35,6 @@ int labelPage(const char* name) {
 
 }  // namespace
 
-int Menu_SetUp() {
-    Page_InstallRosterHooks();
-    Menu_LoadAssets();
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_titleBallBox = new TitleBallBox(origin, origin, 2.0f, 0.0f);
-    const char* missions[5] = {"The Origin", "The Chain", "The Toroidal Helix", "The Dipole", "The Pyramid"};
-    for (int i = 0; i < 5; ++i) snprintf(g_missionNames[i], 40, "%s", missions[i]);
-    const char* worlds[4] = {"Radiality", "Orthogonality", "Scratch Pad", "Polarity"};
-    for (int i = 0; i < 4; ++i) snprintf(g_instantWorldNames[i], 40, "%s", worlds[i]);
-    return 1;
-}
-
-int Menu_LoadAssets() {
-    g_menuMusicGain = 1.25f;
-    if (g_menuMusicSound == SOUND_NONE) {
-        Sound_StopAll();
-        g_menuMusicSound = Sound_Load("megopolis.voc");
-        const float m = g_activeSettings->musicVolume;
-        const int volume = static_cast<int>(g_menuMusicGain * m * 100.0f);
-        Sound_SetVolume(g_menuMusicSound, volume);
-        if (m > 0.01f) {
-            Sound_Play(g_menuMusicSound, SOUND_PLAY_LOOP);
-            Sound_SetVolume(g_menuMusicSound, volume);
-        }
-    }
-    return 1;
-}
-
-int Menu_FreeAssets() {
-    Sound_ReleaseAll();
-    g_worldMusicSound = SOUND_NONE;
-    return 1;
-}
-
-int Menu_FreeObjects() {
-    delete g_titleBallBox;
-    g_titleBallBox = nullptr;
-    for (MenuCursor** c : {&g_mainMenuCursor, &g_playerCursor, &g_switchPromptCursor, &g_deleteDirtyPromptCursor,
-                           &g_deletePromptCursor, &g_copyDirtyPromptCursor, &g_savePromptCursor}) {
-        delete *c;
-        *c = nullptr;
-    }
-    Menu_FreeAssets();
-    return 1;
-}
-
 int Page_DrawHelpOptions() { return labelPage("Options"); }
 int Page_DrawHelpVideo() { return labelPage("Video Options"); }
 int Page_DrawHelpAudio() { return labelPage("Audio Options"); }
@@ -100,6 +47,3 @@ int Page_RunModeChoice() { return labelPage("Mode"); }
 int Page_RunTutorialFirstArcade() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstCampaign() { return labelPage("Tutorial First"); }
 int Page_RunTutorialFirstInstant() { return labelPage("Tutorial First"); }
-TitleBallBox::TitleBallBox(const double*, const double*, float, float) {}
-void TitleBallBox::Update(const double*, int) {}
-void TitleBallBox::Render(GfxDevice*, const double*, int) {}
