@@ -1,6 +1,6 @@
-// Stand-ins for the front end until its pages land: the help, Game Over and pause pages and the
-// pages no route opens, each doing the least the shell's frames rely on. Each page shows its name
-// so that the screens can be told apart.
+// Stand-ins for the front end until its pages land: the Game Over and pause pages and the pages no
+// route opens, each doing the least the shell's frames rely on. Each page shows its name so that
+// the screens can be told apart.
 #include <cstdio>
 #include <cstring>
 
@@ -35,11 +35,6 @@ int labelPage(const char* name) {
 
 }  // namespace
 
-int Page_DrawHelpOptions() { return labelPage("Options"); }
-int Page_DrawHelpVideo() { return labelPage("Video Options"); }
-int Page_DrawHelpAudio() { return labelPage("Audio Options"); }
-int Page_DrawHelpControls() { return labelPage("Control Options"); }
-int Page_DrawHelpAssignments() { return labelPage("Key Assignments"); }
 int Page_DrawUnderConstruction() { return labelPage("Under Construction"); }
 int Page_DrawGameOver() { return labelPage("Game Over"); }
 int Page_DrawPause() { return labelPage("Paused"); }
