@@ -5,6 +5,7 @@
 
 #include "frontend/arcade_page.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_resources.h"
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "playerdata/highscores.h"

@@ -2,6 +2,7 @@
 // is held, and the flying skill (easy, medium, hard) chosen with its own cursor and applied on
 // every frame of the page.
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_resources.h"
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "frontend/skill_page.h"

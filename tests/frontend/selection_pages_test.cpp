@@ -8,6 +8,7 @@
 
 #include "drawn_text.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_resources.h"
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "frontend/selection_pages.h"
