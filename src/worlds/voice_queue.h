@@ -9,6 +9,7 @@ extern int g_voiceSlots[VOICE_SLOTS];      // the messages' sound handles; the f
 extern int g_voiceRequested[VOICE_SLOTS];  // 1 when the world wants message i played
 extern int g_voicePlayed[VOICE_SLOTS];     // 1 once message i has been started
 extern int g_voicePlaying;                 // some message was playing at the last service
+extern float g_voiceDuckLevel;             // 1 no ducking .. 0 fully ducked; the tutorial moves it too
 extern float g_voiceDuckStep;              // the change applied to g_voiceDuckLevel every service
 
 // Empties the queue before a world loads its messages: every flag 0, every handle SOUND_NONE.
