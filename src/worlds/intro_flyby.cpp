@@ -20,11 +20,11 @@ int g_introMusicSound = SOUND_NONE;
 int g_introVoiceVolume;
 int g_introMusicVolume;
 
-// The front end's look-at helper, shared with its fly-ins: the view rotation from eye toward
-// target (rows right, up, forward, 9 floats); up comes from the y axis, or is kept from the
-// previous call when keepUp is set or the result would be degenerate. Referenced weakly until the
-// front end provides it; without it the craft's view is left as it was.
-[[gnu::weak]] void Camera_BuildLookAt(float* rotation, const double* eye, const double* target, int keepUp);
+// The front end's look-at helper, shared with its fly-ins: writes the rotation from eye toward
+// target as nine floats (rows right, up, forward) into basis, taking the up it keeps from what
+// basis held before. Referenced weakly until the front end's module is part of the game; without
+// it the craft's view is left as it was.
+[[gnu::weak]] int Camera_BuildLookAt(float basis[9], const double eye[3], const double target[3], int useWorldUp);
 
 namespace {
 constexpr int kSmoothStepMs = 50;
@@ -69,11 +69,13 @@ int World_UpdateIntroFlyBy() {
     }
 
     // 4. The view from the eye toward the target, in the player craft's view matrix.
+    // The basis lives on from frame to frame: where the look-at keeps its up vector, it keeps
+    // the one it gave last.
+    static float basis[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     if (Camera_BuildLookAt) {
-        float rotation[9];
-        Camera_BuildLookAt(rotation, g_introEye, g_introTarget, 1);
+        Camera_BuildLookAt(basis, g_introEye, g_introTarget, 1);
         D3DMATRIX view;
-        buildView(rotation, g_introEye, &view);
+        buildView(basis, g_introEye, &view);
         WorldObjects_SetCraftView(&view);
     }
 
