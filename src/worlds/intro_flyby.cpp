@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "frontend/selection_pages.h"
 #include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/input.h"
@@ -19,12 +20,6 @@ int g_introVoiceSound = SOUND_NONE;
 int g_introMusicSound = SOUND_NONE;
 int g_introVoiceVolume;
 int g_introMusicVolume;
-
-// The front end's look-at helper, shared with its fly-ins: writes the rotation from eye toward
-// target as nine floats (rows right, up, forward) into basis, taking the up it keeps from what
-// basis held before. Referenced weakly until the front end's module is part of the game; without
-// it the craft's view is left as it was.
-[[gnu::weak]] int Camera_BuildLookAt(float basis[9], const double eye[3], const double target[3], int useWorldUp);
 
 namespace {
 constexpr int kSmoothStepMs = 50;
@@ -72,12 +67,10 @@ int World_UpdateIntroFlyBy() {
     // The basis lives on from frame to frame: where the look-at keeps its up vector, it keeps
     // the one it gave last.
     static float basis[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    if (Camera_BuildLookAt) {
-        Camera_BuildLookAt(basis, g_introEye, g_introTarget, 1);
-        D3DMATRIX view;
-        buildView(basis, g_introEye, &view);
-        WorldObjects_SetCraftView(&view);
-    }
+    Camera_BuildLookAt(basis, g_introEye, g_introTarget, 1);
+    D3DMATRIX view;
+    buildView(basis, g_introEye, &view);
+    WorldObjects_SetCraftView(&view);
 
     // 5.
     g_introStartPending = 0;

@@ -3,6 +3,8 @@
 // texture list, the playlist, the shared sounds and the effect-volume mixer.
 #include <gtest/gtest.h>
 
+#include "menu_textures.h"
+
 #include <string>
 #include <vector>
 
@@ -207,9 +209,11 @@ TEST_F(Runner, ASetUpThatStopsOnAMissingTextureIsCleanedUpAndPlayGoesBackToItsPa
         stoppedAt = 1;
         if (!World_LoadTexture("BRICK", &g_texBrick)) return;
         stoppedAt = 2;
-        if (!World_LoadTexture("BackGrounds/Low/WORLDFIVE", &g_texSky)) return;
+        if (!World_LoadTexture("BackGrounds/Low/NOSUCHSKY", &g_texSky)) return;
         stoppedAt = 3;
     };
+    // The menu's own pictures are there: the only missing one is the world's sky.
+    sk_test::WriteMenuTextures();
     struct Case {
         int id;
         int page;
