@@ -2,6 +2,7 @@
 // ten best arcade scores, whose colours run slowly round the colour wheel. Choosing a game asks the
 // shell to start the arcade world with that variant; the arcade world returns here afterwards.
 #include <cstdio>
+#include <optional>
 
 #include "frontend/arcade_page.h"
 #include "frontend/menu_cursor.h"
@@ -25,10 +26,16 @@ float g_scoreHuePhase;  // 0 <= phase < 6 after each frame's update
 
 constexpr int kChoiceMainMenu = 2;
 
+const PageLine kTitle = {"Arcade Mode", 0.0, 8.0, 0.8, 2.0f, TEXT_ALIGN_CENTRE};
+const PageLine kChoices[3] = {
+    {"Boxes", -2.5, 4.0, 0.5, 0.0f, TEXT_ALIGN_LEFT},
+    {"Boxes and Bumpers", -2.5, 2.5, 0.5, 0.0f, TEXT_ALIGN_LEFT},
+    {"Main Menu", -2.5, 1.0, 0.5, 0.0f, TEXT_ALIGN_LEFT},
+};
+
 void drawHighScores(GfxDevice* device) {
-    const double headPos[3] = {0.0, -1.25, 20.0};
-    static Text3D head("High Scores", headPos, 0.4, 4.0f, TEXT_ALIGN_CENTRE);
-    head.Draw(device);
+    static std::optional<Text3D> head;
+    Page_FixedLine(head, {"High Scores", 0.0, -1.25, 0.4, 4.0f, TEXT_ALIGN_CENTRE}).Draw(device);
 
     g_scoreHuePhase -= 0.05f * g_frameFactor;
     if (g_scoreHuePhase < 0.0f) g_scoreHuePhase += 6.0f;
@@ -60,37 +67,25 @@ void drawHighScores(GfxDevice* device) {
 }  // namespace
 
 int Page_RunArcade() {
+    static std::optional<Text3D> title;
+    static std::optional<Text3D> choices[3];
     if (Page_DisplayLost()) return 0;
-    GfxDevice* device = g_framework->GetD3DDevice();
-    Screen_Clear(device, g_framework->GetViewport(), g_framework->GetViewportRect());
-    if (FAILED(device->BeginScene())) return 1;
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
+    GfxDevice* device = Page_Device();
+    Page_Clear(device);
+    if (!Page_BeginScene(device)) return 1;
     Page_DrawBackground(device, g_texMenuClouds);
-    Page_ResetTexture(device);
-    Page_MoveLight(&g_lightPhase);
+    Page_AfterBackground(device);
+    Page_Light(&g_lightPhase);
 
-    const double titlePos[3] = {0.0, 8.0, 20.0};
-    static Text3D title("Arcade Mode", titlePos, 0.8, 2.0f, TEXT_ALIGN_CENTRE);
-    title.Draw(device);
+    Page_FixedLine(title, kTitle).Draw(device);
 
-    const double boxesPos[3] = {-2.5, 4.0, 20.0};
-    const double bumpersPos[3] = {-2.5, 2.5, 20.0};
-    const double mainMenuPos[3] = {-2.5, 1.0, 20.0};
-    static Text3D boxes("Boxes", boxesPos, 0.5, 0.0f, TEXT_ALIGN_LEFT);
-    static Text3D bumpers("Boxes and Bumpers", bumpersPos, 0.5, 0.0f, TEXT_ALIGN_LEFT);
-    static Text3D mainMenu("Main Menu", mainMenuPos, 0.5, 0.0f, TEXT_ALIGN_LEFT);
-    double stops[10][3];
-    int stopCount = 0;
-    boxes.Draw(device);
-    Page_AddStop(stops, &stopCount, boxes);
-    bumpers.Draw(device);
-    Page_AddStop(stops, &stopCount, bumpers);
-    mainMenu.Draw(device);
-    Page_AddStop(stops, &stopCount, mainMenu);
-
-    if (!g_arcadeCursor) g_arcadeCursor = new MenuCursor(stops, stopCount, 0.04);
-    g_arcadeCursor->Update(g_keyState[DIK_DOWN] & 0xFF, g_keyState[DIK_UP] & 0xFF);
-    g_arcadeCursor->Render(device);
+    PageStops stops;
+    for (int i = 0; i < 3; ++i) {
+        Text3D& line = Page_FixedLine(choices[i], kChoices[i]);
+        line.Draw(device);
+        stops.Append(line);
+    }
+    Page_RunCursor(device, g_arcadeCursor, stops, PAGE_CURSOR_SIZE, Page_DownKey(), Page_UpKey());
 
     // Enter acts at once, also while the cursor still glides: the index is already the target.
     if (g_enterKey.pressed) {
@@ -105,9 +100,8 @@ int Page_RunArcade() {
             g_craftStartPos[0] = 0.0;
             g_craftStartPos[1] = 0.0;
             g_craftStartPos[2] = -300.0;
-            const double loadingPos[3] = {0.0, -3.5, 20.0};
-            static Text3D loading("Loading...", loadingPos, 0.5, 4.0f, TEXT_ALIGN_CENTRE);
-            loading.Draw(device);
+            static std::optional<Text3D> loading;
+            Page_FixedLine(loading, {"Loading...", 0.0, -3.5, 0.5, 4.0f, TEXT_ALIGN_CENTRE}).Draw(device);
         }
     }
 

@@ -84,11 +84,3 @@ MenuCursor* Page_RunCursor(GfxDevice* device, MenuCursor*& cursor, const PageSto
 int Page_DownKey();
 int Page_UpKey();
 
-// Steps of the player, skill, arcade and selection pages.
-// After the background of a menu-mode page: the page view again, no texture, linear mip filter.
-void Page_ResetTexture(GfxDevice* device);
-// Advances the page's light phase by this frame's factor (wrapping at 180) and moves the white
-// point light round the viewing axis.
-void Page_MoveLight(float* phase);
-// Appends one cursor stop one unit left of the line's first glyph; at most 10 stops are kept.
-void Page_AddStop(double stops[10][3], int* count, const Text3D& line);

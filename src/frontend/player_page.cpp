@@ -48,17 +48,11 @@ void copyName(char* out, int slot) {
     out[k] = '\0';
 }
 
-// A heap line: made on the first frame that needs it (and not drawn then), laid out again and
-// drawn on every later frame.
+// A heap line at the page's text depth: made on the first frame that needs it (and not drawn
+// then), laid out again and drawn on every later frame.
 void heapLine(GfxDevice* device, Text3D*& line, const char* text, double x, double y, double size, float hue,
               int alignment) {
-    const double pos[3] = {x, y, 20.0};
-    if (!line) {
-        line = new Text3D(text, pos, size, hue, alignment);
-        return;
-    }
-    line->SetText(text, pos, size, hue, alignment);
-    line->Draw(device);
+    Page_ChangingLine(device, line, text, x, y, PAGE_TEXT_DEPTH, size, hue, alignment);
 }
 
 void drawHeads(GfxDevice* device) {
@@ -68,8 +62,8 @@ void drawHeads(GfxDevice* device) {
     heapLine(device, g_playerPageTexts[kBallsHead], "balls", 13.7, 2.0, size, 4.5f, TEXT_ALIGN_RIGHT);
 }
 
-// Row r's three columns; returns the row's cursor stop (from the name text as it stands now).
-void drawRow(GfxDevice* device, int r, double stop[3]) {
+// Row r's three columns; appends the row's cursor stop (from the name text as it stands now).
+void drawRow(GfxDevice* device, int r, PageStops& stops) {
     const PlayerRoster& roster = g_playerRoster;
     const bool active = r == roster.activeSlot;
     const float hue = active ? 2.0f : 0.0f;
@@ -81,9 +75,7 @@ void drawRow(GfxDevice* device, int r, double stop[3]) {
     Text3D*& nameLine = g_playerRowTexts[kNameColumn][r];
     // A name line is first laid out from "___": all four rows then put their stops at one x.
     heapLine(device, nameLine, nameLine ? name : "___", -2.5, y, size, hue, TEXT_ALIGN_LEFT);
-    stop[0] = nameLine->glyphs[0].position[0] - 1.0;
-    stop[1] = nameLine->glyphs[0].position[1];
-    stop[2] = nameLine->glyphs[0].position[2];
+    stops.Append(*nameLine);
 
     const int mission = active ? roster.activeMission : roster.missions[r];
     const int balls = active ? roster.activeBalls : roster.balls[r];
@@ -136,7 +128,7 @@ void moveCursor(GfxDevice* device) {
     if (c->index > highest) c->index = highest;
     if (c->glide > static_cast<float>(highest)) c->glide = static_cast<float>(highest);
     const int down = (g_keyState[DIK_DOWN] && c->index < highest) ? 1 : 0;
-    c->Update(down, g_keyState[DIK_UP] & 0xFF);
+    c->Update(down, Page_UpKey());
     c->Render(device);
 }
 
@@ -198,17 +190,17 @@ void eraseName(int row) {
 }  // namespace
 
 int Page_RunPlayer() {
-    GfxDevice* device = g_framework ? g_framework->GetD3DDevice() : nullptr;
-    if (!device || FAILED(device->BeginScene())) {
+    // No device test and no clear: the menu frame has cleared already.
+    GfxDevice* device = Page_Device();
+    if (!Page_BeginScene(device)) {
         g_playerPageJustOpened = 0;
         return 1;
     }
     PlayerRoster& roster = g_playerRoster;
 
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
     Page_DrawBackground(device, g_texEarthLights);
-    Page_ResetTexture(device);
-    Page_MoveLight(&g_lightPhase);
+    Page_AfterBackground(device);
+    Page_Light(&g_lightPhase);
 
     const double titlePos[3] = {0.0, 7.5, 20.0};
     const double pageNamePos[3] = {0.0, 6.0, 20.0};
@@ -229,8 +221,8 @@ int Page_RunPlayer() {
              TEXT_ALIGN_LEFT);
     drawHeads(device);
 
-    double stops[6][3];
-    for (int r = 0; r < ROSTER_SLOTS; ++r) drawRow(device, r, stops[r]);
+    PageStops stops;
+    for (int r = 0; r < ROSTER_SLOTS; ++r) drawRow(device, r, stops);
 
     // The two commands show from the first frame.
     const double size = static_cast<double>(0.3f);
@@ -242,12 +234,15 @@ int Page_RunPlayer() {
         const double madeAt[3] = {-2.5, -4.0, 20.0};
         g_playerPageTexts[kMainMenuCommand] = new Text3D("Main Menu", madeAt, size, 2.0f, TEXT_ALIGN_LEFT);
     }
-    stops[kSaveStop][0] = stops[3][0];
-    stops[kSaveStop][1] = -3.0;
-    stops[kSaveStop][2] = 20.0;
-    stops[kMainMenuStop][0] = stops[3][0];
-    stops[kMainMenuStop][1] = -4.0;
-    stops[kMainMenuStop][2] = 20.0;
+    // The commands' stops (4 and 5) stand under the rows' stops, at the heights where the commands
+    // are first laid out.
+    const double commandX = stops.stops[3][0];
+    for (const double y : {-3.0, -4.0}) {
+        stops.stops[stops.count][0] = commandX;
+        stops.stops[stops.count][1] = y;
+        stops.stops[stops.count][2] = PAGE_TEXT_DEPTH;
+        ++stops.count;
+    }
     if (roster.unsavedChanges) {
         g_playerPageTexts[kSaveCommand]->SetText("Save Active Player", savePos, size, 2.0f, TEXT_ALIGN_LEFT);
         g_playerPageTexts[kSaveCommand]->Draw(device);
@@ -260,7 +255,7 @@ int Page_RunPlayer() {
     const bool promptOpen = PlayerPage_PromptOpen();
     if (!promptOpen) drawHints(device);
 
-    if (!g_playerCursor) g_playerCursor = new MenuCursor(stops, 6, 0.04);
+    if (!g_playerCursor) g_playerCursor = new MenuCursor(stops.stops, stops.count, PAGE_CURSOR_SIZE);
     // While a prompt is open the cursor stays on the row the prompt was raised on.
     if (!promptOpen) moveCursor(device);
 

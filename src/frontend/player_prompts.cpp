@@ -2,6 +2,7 @@
 // has unsaved progress, and before deleting otherwise. A prompt is open while the roster's pending
 // flag for it is set; its answer goes back to the roster operation that raised it.
 #include "frontend/menu_cursor.h"
+#include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "frontend/player_page.h"
 #include "playerdata/hooks.h"
@@ -45,23 +46,19 @@ const Prompt kCopyDirty = {&PlayerRoster::copyDirtyPending, &g_copyDirtyPromptCu
 // Draws the prompt's lines (made, not drawn, the first time) and moves its cursor. True when this
 // frame's Enter is the prompt's to take.
 bool showPrompt(GfxDevice* device, const Prompt& p) {
-    double stops[3][3];
+    PageStops stops;
     for (int i = 0; i < p.lineCount; ++i) {
+        // Made once and never laid out again.
         Text3D*& line = g_playerPageTexts[p.firstEntry + i];
         if (!line) {
-            const double pos[3] = {-4.0, -6.0 - i, 20.0};
+            const double pos[3] = {-4.0, -6.0 - i, PAGE_TEXT_DEPTH};
             line = new Text3D(p.lines[i], pos, static_cast<double>(0.3f), 1.0f, TEXT_ALIGN_LEFT);
         } else {
             line->Draw(device);
         }
-        stops[i][0] = line->glyphs[0].position[0] - 1.0;
-        stops[i][1] = line->glyphs[0].position[1];
-        stops[i][2] = line->glyphs[0].position[2];
+        stops.Append(*line);
     }
-    MenuCursor*& cursor = *p.cursor;
-    if (!cursor) cursor = new MenuCursor(stops, p.lineCount, 0.04);
-    cursor->Update(g_keyState[DIK_DOWN] & 0xFF, g_keyState[DIK_UP] & 0xFF);
-    cursor->Render(device);
+    Page_RunCursor(device, *p.cursor, stops, PAGE_CURSOR_SIZE, Page_DownKey(), Page_UpKey());
     return *p.latch == 0 && g_enterKey.pressed == 1;
 }
 

@@ -1,6 +1,8 @@
 // The question whether the player roster is to be saved, asked at the end of a world with unsaved
 // progress and when the title's Quit finds unsaved changes. It stands without a background: on
 // the menu frame's black, or over the world picture.
+#include <optional>
+
 #include "frontend/menu_cursor.h"
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
@@ -16,36 +18,37 @@ MenuCursor* g_savePromptCursor;
 
 namespace {
 float g_lightPhase;
+
+const PageLine kLines[3] = {
+    {"Save", -2.0, 0.5, 0.3, 0.0f, TEXT_ALIGN_LEFT},
+    {"Do Not Save", -2.0, -0.5, 0.3, 0.0f, TEXT_ALIGN_LEFT},
+    {"Return to Main Menu", -2.0, -1.5, 0.3, 0.0f, TEXT_ALIGN_LEFT},
+};
 }  // namespace
 
 int Page_RunSavePrompt() {
+    static std::optional<Text3D> texts[3];
     if (Page_DisplayLost()) return 0;
-    GfxDevice* device = g_framework->GetD3DDevice();
-    if (FAILED(device->BeginScene())) return 1;
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
-    Page_MoveLight(&g_lightPhase);
+    GfxDevice* device = Page_Device();
+    if (!Page_BeginScene(device)) return 1;
+    Page_Light(&g_lightPhase);
 
-    const double savePos[3] = {-2.0, 0.5, 20.0};
-    const double dontPos[3] = {-2.0, -0.5, 20.0};
-    const double returnPos[3] = {-2.0, -1.5, 20.0};
-    static Text3D save("Save", savePos, 0.3, 0.0f, TEXT_ALIGN_LEFT);
-    static Text3D dontSave("Do Not Save", dontPos, 0.3, 0.0f, TEXT_ALIGN_LEFT);
-    static Text3D returnToMenu("Return to Main Menu", returnPos, 0.3, 0.0f, TEXT_ALIGN_LEFT);
-    double stops[10][3];
-    int stopCount = 0;
+    PageStops stops;
+    Text3D& save = Page_FixedLine(texts[0], kLines[0]);
     save.Draw(device);
-    Page_AddStop(stops, &stopCount, save);
+    stops.Append(save);
+    Text3D& dontSave = Page_FixedLine(texts[1], kLines[1]);
     dontSave.Draw(device);
-    Page_AddStop(stops, &stopCount, dontSave);
+    stops.Append(dontSave);
     // Going back to the title is offered only while quitting; the stop is kept all the same.
+    Text3D& returnToMenu = Page_FixedLine(texts[2], kLines[2]);
     if (g_quitAfterSave) returnToMenu.Draw(device);
-    Page_AddStop(stops, &stopCount, returnToMenu);
+    stops.Append(returnToMenu);
 
-    if (!g_savePromptCursor) g_savePromptCursor = new MenuCursor(stops, stopCount, 0.04);
-    MenuCursor* c = g_savePromptCursor;
-    const int down = (g_keyState[DIK_DOWN] && (g_quitAfterSave || c->index == 0)) ? 1 : 0;
-    c->Update(down, g_keyState[DIK_UP] & 0xFF);
-    c->Render(device);
+    // Unless quitting, Down goes no further than the second choice.
+    const MenuCursor* held = g_savePromptCursor;
+    const int down = (g_keyState[DIK_DOWN] && (g_quitAfterSave || !held || held->index == 0)) ? 1 : 0;
+    MenuCursor* c = Page_RunCursor(device, g_savePromptCursor, stops, PAGE_CURSOR_SIZE, down, Page_UpKey());
 
     if (g_enterKey.pressed) {
         const int choice = c->index;

@@ -4,6 +4,7 @@
 // in about a second from the viewing point to a point 500000 units from the chosen planet while
 // the rest fades, and the planet's world is requested with that point as the craft's start.
 #include <cmath>
+#include <optional>
 
 #include "frontend/menu_cursor.h"
 #include "frontend/menu_resources.h"
@@ -173,16 +174,15 @@ void setFade(float alpha) {
 
 int runSelection(const Selection& page, SelectionState& state) {
     if (Page_DisplayLost()) return 0;
-    GfxDevice* device = g_framework->GetD3DDevice();
-    Screen_Clear(device, g_framework->GetViewport(), g_framework->GetViewportRect());
-    if (FAILED(device->BeginScene())) return 1;
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
-    device->SetTexture(0, nullptr);
-    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
-    Page_MoveLight(&state.lightPhase);
+    GfxDevice* device = Page_Device();
+    Page_Clear(device);
+    if (!Page_BeginScene(device)) return 1;
+    // No page quad: the planets are the scene. The texture and filter are left as after one.
+    Page_AfterBackground(device);
+    Page_Light(&state.lightPhase);
 
-    const double loadingPos[3] = {0.0, -4.0, 20.0};
-    static Text3D loading("  Loading...", loadingPos, 0.4, 4.0f, TEXT_ALIGN_CENTRE);
+    static std::optional<Text3D> loadingSlot;
+    Text3D& loading = Page_FixedLine(loadingSlot, {"  Loading...", 0.0, -4.0, 0.4, 4.0f, TEXT_ALIGN_CENTRE});
 
     // The cursor's stops are placeholders: it is never drawn.
     MenuCursor*& cursor = *page.cursor;
@@ -206,9 +206,9 @@ int runSelection(const Selection& page, SelectionState& state) {
     device->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
     const float fade = 1.0f - state.t;
     setFade(fade);
-    const double hintPos[3] = {0.0, -8.0, 20.0};
-    static Text3D hint("Use left and right arrows to select a world", hintPos, 0.3, 0.0f, TEXT_ALIGN_CENTRE);
-    hint.Draw(device);
+    static std::optional<Text3D> hint;
+    Page_FixedLine(hint, {"Use left and right arrows to select a world", 0.0, -8.0, 0.3, 0.0f, TEXT_ALIGN_CENTRE})
+        .Draw(device);
 
     int right = g_keyState[DIK_RIGHT] ? 1 : 0;
     if (page.limitedByProgress) {
@@ -228,14 +228,8 @@ int runSelection(const Selection& page, SelectionState& state) {
     int n = static_cast<int>(cursor->glide + 0.5f);
     if (n < 0) n = 0;
     if (n > page.planetCount - 1) n = page.planetCount - 1;
-    const double namePos[3] = {0.0, -4.0, 20.0};
     Text3D*& nameLine = *state.nameLine;
-    if (!nameLine) {
-        nameLine = new Text3D(page.names[n], namePos, 0.4, 4.2f, TEXT_ALIGN_CENTRE);
-    } else {
-        nameLine->SetText(page.names[n], namePos, 0.4, 4.2f, TEXT_ALIGN_CENTRE);
-        nameLine->Draw(device);
-    }
+    Page_ChangingLine(device, nameLine, page.names[n], 0.0, -4.0, PAGE_TEXT_DEPTH, 0.4, 4.2f, TEXT_ALIGN_CENTRE);
 
     device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_selectionViewMatrix);
     const float g = cursor->glide;

@@ -1,6 +1,8 @@
 // The "Skill Level" page: a slider over the active player's skill level, moved while Left or Right
 // is held, and the flying skill (easy, medium, hard) chosen with its own cursor and applied on
 // every frame of the page.
+#include <optional>
+
 #include "frontend/menu_cursor.h"
 #include "frontend/menu_resources.h"
 #include "frontend/page_frame.h"
@@ -25,21 +27,36 @@ struct FlyingSkill {
 };
 const FlyingSkill kFlyingSkills[3] = {{2, 0.0}, {1, 0.0}, {1, 1.0}};  // easy, medium, hard
 
+// The cursor's stops: it stands in the two leading blanks of the choices.
+const double kStops[3][3] = {{-1.0, -3.25, 15.0}, {-1.0, -4.0, 15.0}, {-1.0, -4.75, 15.0}};
+
+// The title, the slider's lines and the three flying skills, in drawing order.
+constexpr int kLineCount = 8;
+const PageLine kLines[kLineCount] = {
+    {"Skill Level", 0.0, 4.0, 0.4f, 4.0f, TEXT_ALIGN_CENTRE},
+    {"Use left and right arrows", 0.0, 2.0, 0.4f, 4.5f, TEXT_ALIGN_CENTRE},
+    {"very easy", -8.0, 2.75, 0.3f, 1.0f, TEXT_ALIGN_CENTRE},
+    {"very hard", 8.0, 2.75, 0.3f, 1.0f, TEXT_ALIGN_CENTRE},
+    {"Flying Skill", 0.0, -2.0, 0.35f, 4.0f, TEXT_ALIGN_CENTRE},
+    {"  easy", kStops[0][0], kStops[0][1], 0.3f, 2.0f, TEXT_ALIGN_LEFT},
+    {"  medium", kStops[1][0], kStops[1][1], 0.3f, 2.0f, TEXT_ALIGN_LEFT},
+    {"  hard", kStops[2][0], kStops[2][1], 0.3f, 2.0f, TEXT_ALIGN_LEFT},
+};
+const double kLineDepths[kLineCount] = {15.0, 20.0, 20.0, 20.0, 15.0, 15.0, 15.0, 15.0};
+
 }  // namespace
 
 int Page_RunSkill() {
+    static std::optional<Text3D> texts[kLineCount];
     if (Page_DisplayLost()) return 0;
-    GfxDevice* device = g_framework->GetD3DDevice();
-    Screen_Clear(device, g_framework->GetViewport(), g_framework->GetViewportRect());
-    if (FAILED(device->BeginScene())) return 1;
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
+    GfxDevice* device = Page_Device();
+    Page_Clear(device);
+    if (!Page_BeginScene(device)) return 1;
     Page_DrawBackground(device, g_texMenuBackground);
-    Page_ResetTexture(device);
-    Page_MoveLight(&g_lightPhase);
+    Page_AfterBackground(device);
+    Page_Light(&g_lightPhase);
 
-    const double titlePos[3] = {0.0, 4.0, 15.0};
-    static Text3D title("Skill Level", titlePos, static_cast<double>(0.4f), 4.0f, TEXT_ALIGN_CENTRE);
-    title.Draw(device);
+    Page_FixedLine(texts[0], kLines[0], kLineDepths[0]).Draw(device);
 
     // The slider: a full sweep from 0 to 1 takes 40 frame units.
     SettingsRecord& settings = *g_activeSettings;
@@ -53,30 +70,10 @@ int Page_RunSkill() {
     double meterPos[3] = {0.0, 2.5, 15.0};
     Text3D::DrawLevelMeter(device, meterPos, s, 1.5);
 
-    const double hintPos[3] = {0.0, 2.0, 20.0};
-    const double easyEndPos[3] = {-8.0, 2.75, 20.0};
-    const double hardEndPos[3] = {8.0, 2.75, 20.0};
-    const double flyingPos[3] = {0.0, -2.0, 15.0};
-    static Text3D hint("Use left and right arrows", hintPos, static_cast<double>(0.4f), 4.5f, TEXT_ALIGN_CENTRE);
-    static Text3D veryEasy("very easy", easyEndPos, static_cast<double>(0.3f), 1.0f, TEXT_ALIGN_CENTRE);
-    static Text3D veryHard("very hard", hardEndPos, static_cast<double>(0.3f), 1.0f, TEXT_ALIGN_CENTRE);
-    static Text3D flying("Flying Skill", flyingPos, static_cast<double>(0.35f), 4.0f, TEXT_ALIGN_CENTRE);
-    hint.Draw(device);
-    veryEasy.Draw(device);
-    veryHard.Draw(device);
-    flying.Draw(device);
+    for (int i = 1; i < kLineCount; ++i) Page_FixedLine(texts[i], kLines[i], kLineDepths[i]).Draw(device);
 
-    // The choices; the cursor stands in their two leading blanks.
-    static const double stops[3][3] = {{-1.0, -3.25, 15.0}, {-1.0, -4.0, 15.0}, {-1.0, -4.75, 15.0}};
-    static Text3D easy("  easy", stops[0], static_cast<double>(0.3f), 2.0f, TEXT_ALIGN_LEFT);
-    static Text3D medium("  medium", stops[1], static_cast<double>(0.3f), 2.0f, TEXT_ALIGN_LEFT);
-    static Text3D hard("  hard", stops[2], static_cast<double>(0.3f), 2.0f, TEXT_ALIGN_LEFT);
-    easy.Draw(device);
-    medium.Draw(device);
-    hard.Draw(device);
-
-    static MenuCursor g_skillCursor(stops, 3, 0.035);
-    g_skillCursor.Update(g_keyState[DIK_DOWN] & 0xFF, g_keyState[DIK_UP] & 0xFF);
+    static MenuCursor g_skillCursor(kStops, 3, 0.035);
+    g_skillCursor.Update(Page_DownKey(), Page_UpKey());
     g_skillCursor.Render(device);
 
     int index = g_skillCursor.index;

@@ -16,7 +16,7 @@
 #include "platform/input.h"
 #include "playerdata/highscores.h"
 #include "shell/frame.h"
-#include "shell_harness.h"
+#include "page_frame_fixture.h"
 #include "worlds/world.h"
 
 using sk_test::DrawnLine;
@@ -24,10 +24,10 @@ using sk_test::FindLine;
 
 namespace {
 
-class ArcadePage : public sk_test::ShellTest {
+class ArcadePage : public sk_test::PageTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        PageTest::SetUp();
         for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) {
             std::memcpy(g_highScoreTable.initials[i], "___", 4);
             g_highScoreTable.scores[i] = 0;
@@ -38,27 +38,13 @@ protected:
         CursorTo(0);
     }
     void TearDown() override {
-        ShellTest::TearDown();
+        PageTest::TearDown();
         // The page's cursor lives for the run; the next test starts without one, as a run does.
         delete g_arcadeCursor;
         g_arcadeCursor = nullptr;
     }
-    void CursorTo(int index) {
-        g_arcadeCursor->index = index;
-        g_arcadeCursor->glide = static_cast<float>(index);
-    }
-    std::vector<DrawnLine> Lines(bool* background = nullptr) {
-        Gfx_TraceEnable(true);
-        Frames(1);
-        if (background) {
-            *background = false;
-            for (const GfxTraceEntry& e : Gfx_Trace())
-                if (e.kind == GfxTraceKind::Draw && e.vertices == g_pageQuadVertices) *background = true;
-        }
-        std::vector<DrawnLine> lines = sk_test::DrawnLines(Gfx_Trace());
-        Gfx_TraceEnable(false);
-        return lines;
-    }
+    void CursorTo(int index) { PutCursor(g_arcadeCursor, index); }
+    std::vector<DrawnLine> Lines(bool* background = nullptr) { return FrameLines(background); }
     // The frame in which Enter acts, traced.
     std::vector<DrawnLine> EnterFrame() {
         Hold(DIK_RETURN);

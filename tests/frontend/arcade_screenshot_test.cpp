@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "frontend/arcade_page.h"
@@ -13,6 +14,7 @@
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "gfx_support.h"
+#include "page_pixels.h"
 #include "playerdata/highscores.h"
 #include "shell/miptexture.h"
 #include "shell/render.h"
@@ -25,32 +27,16 @@ namespace {
 
 // Soft grey-blue clouds.
 MipTexture* CloudTexture(GfxDevice* device) {
-    MipTexture* t = new MipTexture;
-    Image& level = t->levels[0];
-    level.width = level.height = 64;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int v = 60 + ((x * 7 + y * 13) % 23) + ((x / 8 + y / 8) % 2) * 20;
-            level.rgb.push_back(static_cast<uint8_t>(v));
-            level.rgb.push_back(static_cast<uint8_t>(v + 10));
-            level.rgb.push_back(static_cast<uint8_t>(v + 60));
-        }
-    t->levelCount = 1;
-    EXPECT_EQ(MipTexture::Restore(t, device), S_OK);
-    return t;
+    return sk_test::PictureTexture(device, 64, [](int x, int y) {
+        const int v = 60 + ((x * 7 + y * 13) % 23) + ((x / 8 + y / 8) % 2) * 20;
+        return Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v + 10), static_cast<uint8_t>(v + 60)};
+    });
 }
 
-template <class F>
-int CountNear(const GfxDevice& device, const Image& image, float x, float y, int r, F test) {
-    D3DMATRIX identity{};
-    identity._11 = identity._22 = identity._33 = identity._44 = 1.0f;
-    float px = 0, py = 0;
-    EXPECT_TRUE(sk_test::ProjectToPixel(device, identity, {x, y, 20.0f}, &px, &py));
-    int n = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (test(PixelAt(image, static_cast<int>(px) + dx, static_cast<int>(py) + dy))) ++n;
-    return n;
+// The page's texts stand at depth 20.
+int CountNear(const GfxDevice& device, const Image& image, float x, float y, int r,
+              const std::function<bool(Rgb)>& test) {
+    return sk_test::CountNear(device, image, x, y, PAGE_TEXT_DEPTH, r, test);
 }
 
 TEST(ArcadeScreenshot, TitleChoicesAndScoreTableOverTheClouds) {

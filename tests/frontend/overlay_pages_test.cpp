@@ -46,8 +46,7 @@ protected:
         g_menuMode = 1;
         Frames(1);
         ASSERT_NE(cursor, nullptr);
-        cursor->index = choice;
-        cursor->glide = static_cast<float>(choice);
+        PutCursor(cursor, choice);
         Tap(DIK_RETURN);
     }
 };
@@ -146,8 +145,7 @@ TEST_F(OverlayPages, ModeChoiceLeadsToTheSelectionsOrBack) {
     }
     // Enter also while the cursor glides: Down and Enter in one frame act on the new choice.
     g_screenState = SCREEN_MODE_CHOICE;
-    g_modeChoiceCursor->index = 0;
-    g_modeChoiceCursor->glide = 0.0f;
+    PutCursor(g_modeChoiceCursor, 0);
     Frames(1);
     Hold(DIK_DOWN);
     Hold(DIK_RETURN);

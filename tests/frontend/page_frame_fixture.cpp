@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frontend/menu_cursor.h"
 #include "meshes/craft_meshes.h"
 #include "meshes/world_meshes.h"
 #include "shell/frame.h"
@@ -57,6 +58,24 @@ std::vector<GfxTraceEntry> PageTest::CallTrace(GfxTraceKind kind, const std::fun
         if (e.kind == kind) out.push_back(e);
     Gfx_TraceEnable(false);
     return out;
+}
+
+std::vector<DrawnLine> PageTest::FrameLines(bool* background) {
+    Gfx_TraceEnable(true);
+    Frames(1);
+    if (background) {
+        *background = false;
+        for (const GfxTraceEntry& e : Gfx_Trace())
+            if (e.kind == GfxTraceKind::Draw && e.vertices == g_pageQuadVertices) *background = true;
+    }
+    std::vector<DrawnLine> lines = DrawnLines(Gfx_Trace());
+    Gfx_TraceEnable(false);
+    return lines;
+}
+
+void PageTest::PutCursor(MenuCursor* cursor, int index) {
+    cursor->index = index;
+    cursor->glide = static_cast<float>(index);
 }
 
 void PageTest::StartWorld(int worldId, int screen) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "drawn_text.h"
 #include "platform/gfx.h"
 #include "menu_textures.h"
 #include "shell_harness.h"
+
+class MenuCursor;
 
 namespace sk_test {
 
@@ -21,6 +24,11 @@ protected:
     // Traces one frame of the game (or one call) and returns the entries of the kind.
     std::vector<GfxTraceEntry> FrameTrace(GfxTraceKind kind, int frames = 1);
     std::vector<GfxTraceEntry> CallTrace(GfxTraceKind kind, const std::function<void()>& call);
+    // Traces one frame of the game: the 3D text lines it drew, and (when asked) whether it drew
+    // the page quad.
+    std::vector<DrawnLine> FrameLines(bool* background = nullptr);
+    // Puts the cursor at rest on the choice.
+    static void PutCursor(MenuCursor* cursor, int index);
     // Starts a world the way the frame step does and leaves it running under the screen.
     void StartWorld(int worldId, int screen);
 };

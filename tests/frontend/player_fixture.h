@@ -16,28 +16,22 @@
 #include "playerdata/roster.h"
 #include "shell/frame.h"
 #include "shell/game.h"
-#include "shell_harness.h"
+#include "page_frame_fixture.h"
 
 namespace player_test {
 
 // The page as the game starts: no frame run yet.
-class PlayerPageStart : public sk_test::ShellTest {
+class PlayerPageStart : public sk_test::PageTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        PageTest::SetUp();
         // The latches as at program start.
         g_playerPageEnterLatch = 1;
         g_switchPromptEnterLatch = g_deleteDirtyPromptEnterLatch = 1;
         g_deletePromptEnterLatch = g_copyDirtyPromptEnterLatch = 1;
     }
     // One frame with the trace on: the text lines it drew.
-    std::vector<sk_test::DrawnLine> Lines() {
-        Gfx_TraceEnable(true);
-        Frames(1);
-        std::vector<sk_test::DrawnLine> lines = sk_test::DrawnLines(Gfx_Trace());
-        Gfx_TraceEnable(false);
-        return lines;
-    }
+    std::vector<sk_test::DrawnLine> Lines() { return FrameLines(); }
     // A used slot, saved as it stands.
     void Slot(int s, const char* name, int mission, int balls) {
         snprintf(g_playerRoster.names[s], 15, "%s", name);
@@ -50,10 +44,7 @@ protected:
         g_playerRoster.activeMission = g_playerRoster.missions[s];
         g_playerRoster.activeBalls = g_playerRoster.balls[s];
     }
-    void CursorTo(int index) {
-        g_playerCursor->index = index;
-        g_playerCursor->glide = static_cast<float>(index);
-    }
+    void CursorTo(int index) { PutCursor(g_playerCursor, index); }
     // Taps the keys together: they go down in one frame.
     void TapTogether(std::initializer_list<uint8_t> keys) {
         for (uint8_t k : keys) Hold(k);

@@ -207,8 +207,7 @@ TEST_F(PlayerPrompts, EnterInAPromptsFirstFrameGoesToThePage) {
     // which is no slot. An answer there closes the question and deletes nothing.
     Frames(1);
     g_playerRoster.unsavedChanges = 1;
-    g_playerCursor->index = 4;
-    g_playerCursor->glide = 4.0f;
+    CursorTo(4);
     g_screenState = SCREEN_PLAYER;
     Frames(1);
     Tap(DIK_RETURN);

@@ -12,6 +12,7 @@
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "gfx_support.h"
+#include "page_pixels.h"
 #include "playerdata/roster.h"
 #include "shell/game.h"
 #include "shell/menu_frame.h"
@@ -27,36 +28,13 @@ namespace {
 
 // A night picture: deep blue fading to black, with a grid of warm lights.
 MipTexture* NightTexture(GfxDevice* device) {
-    MipTexture* t = new MipTexture;
-    Image& level = t->levels[0];
-    level.width = level.height = 64;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool light = (x % 8 == 3) && (y % 8 == 5);
-            level.rgb.push_back(light ? 255 : 10);
-            level.rgb.push_back(light ? 200 : 20);
-            level.rgb.push_back(light ? 120 : static_cast<uint8_t>(90 - y));
-        }
-    t->levelCount = 1;
-    EXPECT_EQ(MipTexture::Restore(t, device), S_OK);
-    return t;
+    return sk_test::PictureTexture(device, 64, [](int x, int y) {
+        const bool light = (x % 8 == 3) && (y % 8 == 5);
+        return light ? Rgb{255, 200, 120} : Rgb{10, 20, static_cast<uint8_t>(90 - y)};
+    });
 }
 
-// How many pixels in the square of half-size r around the point's place show the colour test.
-template <class F>
-int CountNear(const GfxDevice& device, const Image& image, float x, float y, float z, int r, F test) {
-    D3DMATRIX identity{};
-    identity._11 = identity._22 = identity._33 = identity._44 = 1.0f;
-    float px = 0, py = 0;
-    EXPECT_TRUE(sk_test::ProjectToPixel(device, identity, {x, y, z}, &px, &py));
-    int n = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const Rgb c = PixelAt(image, static_cast<int>(px) + dx, static_cast<int>(py) + dy);
-            if (test(c)) ++n;
-        }
-    return n;
-}
+using sk_test::CountNear;
 
 TEST(PlayerScreenshot, TitleSlotsActivePlayerAndCommandsOverTheNightPicture) {
     GlDisplay gl(640);

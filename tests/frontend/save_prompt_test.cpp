@@ -17,16 +17,16 @@
 #include "shell/game.h"
 #include "shell/sound.h"
 #include "shell/sound_handles.h"
-#include "shell_harness.h"
+#include "page_frame_fixture.h"
 
 using sk_test::DrawnLine;
 
 namespace {
 
-class SavePrompt : public sk_test::ShellTest {
+class SavePrompt : public sk_test::PageTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        PageTest::SetUp();
         // "ann" is active with progress not saved yet.
         snprintf(g_playerRoster.names[0], 15, "ann");
         g_playerRoster.missions[0] = 1;
@@ -40,8 +40,7 @@ protected:
         g_screenState = SCREEN_SAVE_PROMPT;
         g_quitAfterSave = 0;
         Frames(1);
-        g_savePromptCursor->index = 0;
-        g_savePromptCursor->glide = 0.0f;
+        PutCursor(g_savePromptCursor, 0);
     }
     // Quit on the title with unsaved changes.
     void Quit() {
@@ -58,16 +57,7 @@ protected:
             Frames(5);
         }
     }
-    std::vector<DrawnLine> Lines(bool* background) {
-        Gfx_TraceEnable(true);
-        Frames(1);
-        *background = false;
-        for (const GfxTraceEntry& e : Gfx_Trace())
-            if (e.kind == GfxTraceKind::Draw && e.vertices == g_pageQuadVertices) *background = true;
-        std::vector<DrawnLine> lines = sk_test::DrawnLines(Gfx_Trace());
-        Gfx_TraceEnable(false);
-        return lines;
-    }
+    std::vector<DrawnLine> Lines(bool* background) { return FrameLines(background); }
     bool MusicPlaying() const { return Sound_GetStatus(g_menuMusicSound) & 1; }
 };
 
@@ -119,8 +109,7 @@ TEST_F(SavePrompt, AnswersWhileQuitting) {
         bool background = true;
         EXPECT_EQ(sk_test::LineTexts(Lines(&background)),
                   (std::vector<std::string>{"Save", "DoNotSave", "ReturntoMainMenu"}));
-        g_savePromptCursor->index = 0;
-        g_savePromptCursor->glide = 0.0f;
+        PutCursor(g_savePromptCursor, 0);
         Down(k.line);
         ASSERT_EQ(g_savePromptCursor->index, k.line);
         Sound_Play(g_menuMusicSound, SOUND_PLAY_LOOP);  // stopped by the quit of the case before
@@ -140,8 +129,7 @@ TEST_F(SavePrompt, AnswersWhileQuitting) {
 TEST_F(SavePrompt, AQuitWhoseSaveFailsDoesNotQuit) {
     ASSERT_TRUE(sk_test::MakeFolders("save.txt"));  // the roster file cannot be written
     Quit();
-    g_savePromptCursor->index = 0;
-    g_savePromptCursor->glide = 0.0f;
+    PutCursor(g_savePromptCursor, 0);
     Tap(DIK_RETURN);
     EXPECT_EQ(g_quitRequested, 0);
     EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);

@@ -19,7 +19,7 @@
 #include "shell/frame.h"
 #include "shell/miptexture.h"
 #include "shell/render.h"
-#include "shell_harness.h"
+#include "page_frame_fixture.h"
 #include "worlds/world.h"
 
 using sk_test::DrawnLine;
@@ -82,10 +82,10 @@ TEST(CameraLookAt, AnyViewGivesARightHandedUnitBasisFacingTheTarget) {
     }
 }
 
-class Selection : public sk_test::ShellTest {
+class Selection : public sk_test::PageTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        PageTest::SetUp();
         // Each planet's texture told apart in the trace.
         GfxDevice* device = g_framework->GetD3DDevice();
         Image level;
@@ -102,7 +102,7 @@ protected:
             *kSlots[i] = nullptr;
             if (textures_[i].texture) textures_[i].texture->Release();
         }
-        ShellTest::TearDown();
+        PageTest::TearDown();
         // The cursors live for the run; every test starts as a run does.
         delete g_campaignCursor;
         delete g_instantCursor;
@@ -117,10 +117,7 @@ protected:
         return g_screenState == SCREEN_INSTANT_SELECT || g_screenState == SCREEN_INSTANT_FLYIN ? g_instantCursor
                                                                                                : g_campaignCursor;
     }
-    void CursorTo(int index) {
-        Cursor()->index = index;
-        Cursor()->glide = static_cast<float>(index);
-    }
+    void CursorTo(int index) { PutCursor(Cursor(), index); }
     void Right(int n) {
         for (int i = 0; i < n; ++i) {
             Tap(DIK_RIGHT);
