@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "meshes/world_meshes.h"
 #include "platform/gfx.h"
 #include "playerdata/settings.h"
 #include "shell/miptexture.h"
 #include "shell/random.h"
+#include "shell/render.h"
+#include "shell/matrix.h"
 #include "shell/sound.h"
 
 BallBox* g_ballBoxes[OBJECT_TABLE_SLOTS];
@@ -223,4 +226,33 @@ void Material_EmissiveHook(float, float, float) {}
 void Object_SetTexture(GfxDevice* device, MipTexture* texture) {
     device->SetTexture(0, texture ? texture->texture : nullptr);
     device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
+}
+
+void Object_SetColour(D3DCOLORVALUE* colour, float r, float g, float b) {
+    colour->r = r;
+    colour->g = g;
+    colour->b = b;
+}
+
+void Object_CommitMaterial() {
+    if (g_material) g_material->SetMaterial(&g_materialDesc);
+}
+
+void Object_SetWorld(GfxDevice* device) { device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix); }
+
+void Object_DrawMesh(GfxDevice* device, const D3DVERTEX* vertices, int vertexCount, const uint16_t* indices,
+                     int indexCount) {
+    device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, vertices, (uint32_t)vertexCount, indices,
+                                 (uint32_t)indexCount);
+}
+
+void Object_DrawBallMesh(GfxDevice* device) {
+    if (g_displaySettings.ballDetail == 1) {
+        Object_DrawMesh(device, g_ballHighVertices, BALL_HIGH_VERTEX_COUNT, g_ballHighIndices, BALL_HIGH_INDEX_COUNT);
+        return;
+    }
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT);
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT);
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip3Vertices, BALL_LOW_STRIP3_VERTEX_COUNT);
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip4Vertices, BALL_LOW_STRIP4_VERTEX_COUNT);
 }

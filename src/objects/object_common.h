@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/d3dtypes.h"
+
 class GfxDevice;
 struct MipTexture;
 
@@ -156,3 +158,16 @@ void Material_EmissiveHook(float r, float g, float b);
 // Sets a texture slot's device texture on stage 0 (none when the slot is empty) and then the mip
 // filter linear, as every object draw does.
 void Object_SetTexture(GfxDevice* device, MipTexture* texture);
+
+// Writes the red, green and blue of a colour of the shared material description; alpha stays.
+void Object_SetColour(D3DCOLORVALUE* colour, float r, float g, float b);
+// Hands the shared material description to the shared material (g_material).
+void Object_CommitMaterial();
+// Sets g_worldMatrix as the world transform.
+void Object_SetWorld(GfxDevice* device);
+// An indexed triangle list of D3DVERTEX.
+void Object_DrawMesh(GfxDevice* device, const D3DVERTEX* vertices, int vertexCount, const uint16_t* indices,
+                     int indexCount);
+// The ball mesh of radius 10 at the display settings' ball detail: with High the indexed list of
+// the polyhedral ball, otherwise the four triangle strips of the cuboctahedron in order.
+void Object_DrawBallMesh(GfxDevice* device);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "object_fixture.h"
+#include "meshes/world_meshes.h"
 #include "objects/object_common.h"
 #include "shell/random.h"
 
@@ -295,5 +296,32 @@ TEST_F(ObjectSounds, EffectsPlayOnlyAboveOneHundredthOfTheSetting) {
         g_activeSettings->gunShotVolume = c.gun;
         EXPECT_EQ(ObjectSound_MiscOn(), c.miscOn);
         EXPECT_EQ(ObjectSound_GunShotOn(), c.gunOn);
+    }
+}
+
+TEST(ObjectDrawing, BallMeshFollowsTheBallDetailSetting) {
+    obj_test::TraceDevice trace;
+    g_displaySettings.ballDetail = 1;
+    Object_DrawBallMesh(trace.device());
+    auto draws = trace.Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_TRUE(draws[0].indexed);
+    EXPECT_EQ(draws[0].vertices, g_ballHighVertices);
+    EXPECT_EQ(draws[0].vertexCount, 120u);
+    EXPECT_EQ(draws[0].indexCount, 120u);
+
+    trace.Clear();
+    g_displaySettings.ballDetail = 0;
+    Object_DrawBallMesh(trace.device());
+    draws = trace.Draws();
+    const D3DVERTEX* strips[4] = {g_ballLowStrip1Vertices, g_ballLowStrip2Vertices, g_ballLowStrip3Vertices,
+                                  g_ballLowStrip4Vertices};
+    const uint32_t counts[4] = {10, 10, 4, 4};
+    ASSERT_EQ(draws.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(draws[i].primitive, D3DPT_TRIANGLESTRIP);
+        EXPECT_FALSE(draws[i].indexed);
+        EXPECT_EQ(draws[i].vertices, strips[i]);
+        EXPECT_EQ(draws[i].vertexCount, counts[i]);
     }
 }

@@ -7,6 +7,8 @@
 
 #include "harness.h"
 #include "platform/audio.h"
+#include "platform/gfx.h"
+#include "shell/render.h"
 #include "playerdata/settings.h"
 #include "shell/sound.h"
 
@@ -66,5 +68,49 @@ protected:
 private:
     float savedMisc_ = 0, savedGun_ = 0;
 };
+
+// A device with no GL context, the shared material bound to it, and the frame trace on: draws are
+// only recorded, so renders can be checked without a display.
+class TraceDevice {
+public:
+    TraceDevice() {
+        savedMaterial_ = g_material;
+        savedDetail_ = g_displaySettings.ballDetail;
+        device_.CreateMaterial(&g_material);
+        D3DMATERIALHANDLE handle = 0;
+        g_material->GetHandle(&device_, &handle);
+        device_.SetLightState(D3DLIGHTSTATE_MATERIAL, handle);
+        Gfx_TraceEnable(true);
+    }
+    ~TraceDevice() {
+        Gfx_TraceEnable(false);
+        g_material->Release();
+        g_material = savedMaterial_;
+        g_displaySettings.ballDetail = savedDetail_;
+    }
+    TraceDevice(const TraceDevice&) = delete;
+    TraceDevice& operator=(const TraceDevice&) = delete;
+    GfxDevice* device() { return &device_; }
+    // The draws recorded since the last Clear.
+    std::vector<GfxTraceEntry> Draws() const {
+        std::vector<GfxTraceEntry> out;
+        for (const GfxTraceEntry& e : Gfx_Trace())
+            if (e.kind == GfxTraceKind::Draw) out.push_back(e);
+        return out;
+    }
+    void Clear() { Gfx_TraceClear(); }
+
+private:
+    GfxDevice device_;
+    GfxMaterial* savedMaterial_ = nullptr;
+    int savedDetail_ = 0;
+};
+
+// The draws of `draws` whose vertex array is `vertices`.
+inline int CountDraws(const std::vector<GfxTraceEntry>& draws, const D3DVERTEX* vertices) {
+    int n = 0;
+    for (const GfxTraceEntry& e : draws) n += e.vertices == vertices;
+    return n;
+}
 
 }  // namespace obj_test
