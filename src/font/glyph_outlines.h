@@ -9,3 +9,5 @@ struct GlyphOutlineEntry {
 };
 
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
+extern const GlyphOutlineEntry g_glyphOutlinesLowerAToM[13];
+extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];

@@ -36,6 +36,8 @@ const GlyphOutline* OutlineOf(int code) {
     };
     const Group groups[] = {
         {g_glyphOutlinesUpperAToL, 12},
+        {g_glyphOutlinesLowerAToM, 13},
+        {g_glyphOutlinesUpperMToZ, 14},
     };
     for (const Group& gr : groups)
         for (int i = 0; i < gr.count; ++i)
@@ -43,7 +45,7 @@ const GlyphOutline* OutlineOf(int code) {
     return nullptr;
 }
 
-// What the Parts say of particular glyphs: the y range after building and points (in the
+// What is stated of particular glyphs: the y range after building and points (in the
 // outline's own coordinates: x from the glyph's middle, or from its left side where fromLeft is
 // set; y above the baseline) that lie in an opening or a counter, where no triangle may lie.
 struct Expect {
@@ -67,6 +69,33 @@ const std::vector<Expect>& Expectations() {
         {'J', -0.5, 1.254769, true, {{0.2, 0.5}}},
         {'K', -0.5, 1.254769, true, {{0.4, 1.4}, {1.0, 1.4}, {0.7, 0.4}}},
         {'L', -0.5, 1.254769, true, {{0.7, 1.0}, {0.6, 0.5}}},
+        {'a', -0.5, 0.6356, true, {{0.4556, 0.38}, {0.25, 0.85}}},
+        {'b', -0.5, 1.253813, true, {{0.54, 0.57}, {0.5, 1.4}}},
+        {'c', -0.5, 0.635621, true, {{0.5, 0.55}, {0.72, 0.55}}},
+        {'d', -0.5, 1.256536, true, {{0.54, 0.57}, {0.4, 1.4}}},
+        {'e', -0.5, 0.635621, true, {{0.57, 0.845}, {0.6, 0.36}}},
+        {'f', -0.5, 1.2565, true, {{0.5, 1.35}, {0.65, 0.5}, {0.08, 0.5}}},
+        {'g', -1.2435, 0.6356, true, {{0.41, 0.75}, {0.52, -0.37}, {0.85, 0.8}}},
+        {'h', -0.5, 1.2538, true, {{0.54, 0.5}, {0.5, 1.4}}},
+        {'i', -0.5, 1.0414, true, {{0.09, 1.24}, {0.3, 1.0}}},
+        {'j', -1.2435, 1.0414, true, {{0.27, 1.24}, {0.08, -0.3}}},
+        {'k', -0.5, 1.2538, true, {{0.4, 1.0}, {0.55, 0.3}, {0.4, 1.5}}},
+        {'l', -0.5, 1.2538, true, {{0.3, 1.2}}},
+        {'m', -0.5, 0.6356, true, {{0.5, 0.5}, {1.04, 0.5}}},
+        {'M', -0.5109, 1.254769, false, {{-0.42, 0.8}, {0.42, 0.8}, {-0.3, 0.05}, {0.42, 0.05}}},
+        {'N', -0.5, 1.2575, false, {{-0.1, 0.5}, {0.25, 1.3}}},
+        {'O', -0.5, 1.254769, false, {{0.0, 0.9}, {0.5, 0.3}}},
+        {'P', -0.5, 1.254769, false, {{0.0, 1.27}, {0.25, 0.5}}},
+        {'Q', -0.7316, 1.254769, false, {{0.0, 0.9}, {-0.4, -0.1}}},
+        {'R', -0.5109, 1.254769, false, {{-0.09, 1.27}, {0.1, 0.5}, {0.1, 0.1}}},
+        {'S', -0.5, 1.254769, false, {{0.0, 1.27}, {-0.1, 0.6}, {0.46, 1.08}, {-0.46, 0.7}}},
+        {'T', -0.5109, 1.254769, false, {{-0.4, 1.3}, {0.4, 1.0}}},
+        {'U', -0.5, 1.254769, false, {{0.1, 1.0}, {0.0, 1.7}}},
+        {'V', -0.5, 1.2684, false, {{0.0, 0.8}, {0.0, 1.7}, {-0.6, 0.3}, {0.6, 0.3}}},
+        {'W', -0.5, 1.254769, false, {{-0.3, 1.0}, {0.42, 1.0}, {0.42, 0.3}, {-0.45, 1.7}}},
+        {'X', -0.5, 1.254769, false, {{-0.007, 1.4}, {-0.007, 0.3}, {-0.5, 0.877}, {0.5, 0.877}}},
+        {'Y', -0.5, 1.254769, false, {{0.0, 1.4}, {-0.4, 0.5}, {0.5, 0.5}}},
+        {'Z', -0.5, 1.254769, false, {{-0.1, 1.35}, {0.1, 0.4}}},
     };
     return rows;
 }
@@ -174,5 +203,5 @@ TEST(GlyphTable, EveryBuiltGlyphIsAClosedCentredSolid) {
             }
         }
     }
-    EXPECT_GE(real, 12);
+    EXPECT_GE(real, 39);
 }

@@ -1,0 +1,149 @@
+// The real program under an X server, driven with xdotool: the launcher window and its menus, the
+// settings files, the full-screen display and the way out through the title menu.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <string>
+
+#include "harness.h"
+#include "playerdata/settings.h"
+#include "xdo.h"
+
+namespace {
+using namespace std::chrono_literals;
+using sk_test::PressKey;
+using sk_test::Shell;
+using sk_test::TypeKey;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class LauncherOnX : public sk_test::TempFolderTest {
+protected:
+    void SetUp() override {
+        if (!sk_test::XdoAvailable()) GTEST_SKIP() << "needs an X server and xdotool";
+        if (!sk_test::FileExists(sk_test::GameProgram())) GTEST_SKIP() << "the program is not built";
+        menu_ = folder_.path() + "/menu.txt";
+        state_ = folder_.path() + "/state.txt";
+    }
+    std::vector<std::string> Environment() const {
+        return {"SK_LAUNCHER_DUMP=" + menu_, "SK_STATE_DUMP=" + state_, "SDL_VIDEODRIVER=x11",
+                "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    }
+    // Waits for the launcher and gives it the keyboard; its window id.
+    std::string Launcher() {
+        std::string id;
+        EXPECT_TRUE(sk_test::WaitFor(
+            [&] {
+                for (const sk_test::XWindow& w : sk_test::FindWindows())
+                    if (w.width == 320 && w.height == 60) id = w.id;
+                return !id.empty() && sk_test::FileExists(menu_);
+            },
+            20s));
+        Shell("xdotool windowfocus --sync " + id + " 2>/dev/null");
+        return id;
+    }
+    // Opens the menu bar with F10 on the launcher.
+    void OpenMenuBar(const std::string& id) {
+        Shell("xdotool key --window " + id + " F10");
+        std::this_thread::sleep_for(300ms);
+    }
+    bool Checked(const std::string& item) {
+        return ReadFile(menu_).find(item + " [x]") != std::string::npos;
+    }
+    std::string menu_, state_;
+};
+
+TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
+    // A settings100.txt of 1024 x 768, detail High, background off at High resolution, ball detail High.
+    {
+        SettingsRecord r(100);
+        r.screenWidth = 1024;
+        r.screenHeight = 768;
+        r.detailRadius = 4;
+        r.nebulaOffMarker = 60;
+        r.nebulaOn = 0;
+        r.backgroundResolution = 2;
+        r.ballDetail = 1;
+        r.Save();
+    }
+
+    {
+        sk_test::GameProcess game(Environment());
+        const std::string launcher = Launcher();
+        ASSERT_FALSE(launcher.empty());
+        const std::string menu = ReadFile(menu_);
+        for (const char* item : {"Game/Start [ ] 40028", "Game/Default Settings [ ] 40048", "Game/Exit [ ] 40001",
+                                 "Display Options/Resolution/240 x 320", "Display Options/Resolution/1200 x 1600",
+                                 "Display Options/Detail Radius/Very High", "Display Options/Background Enable/Off",
+                                 "Display Options/Background Resolution/Very High", "Display Options/Ball Detail/High"})
+            EXPECT_NE(menu.find(item), std::string::npos) << item;
+        EXPECT_TRUE(Checked("Resolution/768 x 1024"));
+        EXPECT_TRUE(Checked("Detail Radius/High"));
+        EXPECT_TRUE(Checked("Background Enable/Off"));
+        EXPECT_TRUE(Checked("Background Resolution/High"));
+        EXPECT_TRUE(Checked("Ball Detail/High"));
+        EXPECT_FALSE(Checked("Resolution/480 x 640"));
+
+        // Display Options > Resolution > "1024 x 1280" (the eighth item).
+        OpenMenuBar(launcher);
+        for (const char* k : {"Down", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"})
+            TypeKey(k);
+        EXPECT_TRUE(sk_test::WaitFor([&] { return Checked("Resolution/1024 x 1280"); }, 5s));
+        EXPECT_FALSE(Checked("Resolution/768 x 1024"));
+
+        // Game > Exit: the window closes and both records are written.
+        OpenMenuBar(launcher);
+        for (const char* k : {"Down", "Down", "Down", "Return"}) TypeKey(k);
+        EXPECT_EQ(game.WaitExit(20s), 0);
+    }
+    SettingsRecord saved(100);
+    saved.Load();
+    EXPECT_EQ(saved.screenWidth, 1280);
+    EXPECT_EQ(saved.screenHeight, 1024);
+    EXPECT_EQ(saved.detailRadius, 4);
+    EXPECT_EQ(saved.nebulaOn, 0);
+    EXPECT_TRUE(sk_test::FileExists("settings0.txt"));
+
+    // Start: the full-screen display on the player page; out through the title menu's Quit.
+    remove("settings0.txt");
+    remove("settings100.txt");
+    remove(menu_.c_str());
+    sk_test::GameProcess game(Environment());
+    const std::string launcher = Launcher();
+    ASSERT_FALSE(launcher.empty());
+    OpenMenuBar(launcher);
+    for (const char* k : {"Down", "Return"}) TypeKey(k);
+    ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 80 menu 1") != std::string::npos; }, 30s))
+        << "the player page";
+    std::string display;
+    ASSERT_TRUE(sk_test::WaitFor(
+        [&] {
+            for (const sk_test::XWindow& w : sk_test::FindWindows())
+                if (w.width > 640) display = w.id;
+            return !display.empty();
+        },
+        10s));
+    const std::string size = Shell("xdotool getdisplaygeometry");
+    std::string geometry = Shell("xdotool getwindowgeometry " + display + " | grep Geometry");
+    EXPECT_NE(geometry.find(size.substr(0, size.find(' ')) + "x"), std::string::npos) << geometry << " on " << size;
+    Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+
+    PressKey("Return");  // the player page's way back to the title
+    ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 0 menu 1") != std::string::npos; }, 10s));
+    PressKey("Escape");  // Escape alone on the title does nothing
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(game.Running());
+    PressKey("Up");      // from "Select/Save Player" to "Quit"
+    PressKey("Return");
+    EXPECT_EQ(game.WaitExit(20s), 0);
+    EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
+    EXPECT_TRUE(sk_test::FileExists("settings0.txt"));
+}
+}  // namespace

@@ -1,0 +1,107 @@
+#include "shell_harness.h"
+
+#include "frontend/menu_cursor.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/launcher.h"
+#include "platform/launcher_window.h"
+#include "playerdata/roster.h"
+#include "playerdata/settings.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/hotkeys.h"
+#include "shell/menu_frame.h"
+#include "shell/sound_handles.h"
+#include "shell/winmain.h"
+#include "worlds/countdown_clock.h"
+#include "worlds/world.h"
+
+namespace sk_test {
+
+std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples) {
+    std::vector<uint8_t> f(0x1A, 0x20);
+    f[0x14] = 0x1A;
+    f[0x15] = 0;
+    const size_t length = samples.size() + 2;
+    for (uint8_t b : {uint8_t{1}, uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t{0xA5},
+                      uint8_t{0}})
+        f.push_back(b);
+    f.insert(f.end(), samples.begin(), samples.end());
+    f.push_back(0);
+    return f;
+}
+
+void ShellTest::SetUp() {
+    Display_SetHeadless(true);
+    Launcher_SetBoxMode(LauncherBoxMode::RecordOnly);
+    Launcher_ClearBoxes();
+    LauncherWindow_SetHeadless(true);
+    InputTest_SetInjection(true);
+    InputTest_ClearKeys();
+    Audio_UseManualDevice(true);
+    // The menu music, so that the music keys have something to start and stop.
+    ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));
+
+    Launcher_InstallHooks();
+    Launcher_ResetMenuState();
+    g_displaySettings.SetDefaults();
+    g_activeSettings->SetDefaults();
+    g_playerRoster.activeBalls = 3;
+    g_playerRoster.activeMission = 5;
+    g_playerRoster.activeSlot = -1;
+    g_playerRoster.unsavedChanges = 0;
+    g_worldId = 0;
+    g_worldLoaded = 0;
+    g_worldComplete = 0;
+    g_worldCompleteSeconds = 0.0f;
+    g_introRunning = g_introSkip = g_enteringInitials = 0;
+    g_countdownClock = CountdownClock();
+    g_quitRequested = 0;
+    SoundHandles_Reset();
+    Frame_Reset();
+    HotKeys_Reset();
+    g_gameRunning = 1;
+    ASSERT_EQ(Game_Start(), 1);
+    ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+}
+
+void ShellTest::TearDown() {
+    Gfx_TraceEnable(false);
+    if (g_gameRunning) Game_Stop();
+    g_gameRunning = 0;
+    InputTest_ClearKeys();
+    InputTest_SetInjection(false);
+    Audio_UseManualDevice(false);
+    Display_SetHeadless(false);
+    LauncherWindow_SetHeadless(false);
+}
+
+void ShellTest::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_.Advance(kFrameMs);
+        Frame_Step();
+    }
+}
+
+void ShellTest::Hold(uint8_t dik) { InputTest_SetKey(dik, true); }
+void ShellTest::Release(uint8_t dik) { InputTest_SetKey(dik, false); }
+
+void ShellTest::Tap(uint8_t dik) {
+    Hold(dik);
+    Frames(1);  // read at the end of this frame
+    Release(dik);
+    Frames(1);  // its edge acted on here
+}
+
+void ShellTest::OnTitle(int item) {
+    g_screenState = SCREEN_MAIN_MENU;
+    g_menuMode = 1;
+    Frames(1);
+    ASSERT_NE(g_mainMenuCursor, nullptr);
+    g_mainMenuCursor->index = item;
+    g_mainMenuCursor->glide = static_cast<float>(item);
+}
+
+}  // namespace sk_test

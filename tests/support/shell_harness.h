@@ -1,0 +1,34 @@
+// A started game on the harness: headless display that only traces, injected keyboard, manual
+// audio device, recorded message boxes and a launcher without a window, the manual clock at 50 ms a
+// frame. Each test starts the game the way "Start" does and stops it afterwards.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "harness.h"
+
+namespace sk_test {
+
+// A voice file of the given 8-bit samples, as the sound manager reads them.
+std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
+
+class ShellTest : public TempFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // n frames of 50 ms each.
+    void Frames(int n = 1);
+    // The key as the keyboard device will report it at its next read.
+    void Hold(uint8_t dik);
+    void Release(uint8_t dik);
+    // Presses the key so that the frame step sees it go down: the key is read at the end of one
+    // frame and its edge taken in the next; it is released after that frame.
+    void Tap(uint8_t dik);
+    // The title page with its cursor made, on the given item.
+    void OnTitle(int item);
+
+    ManualClock clock_{1000};
+};
+
+}  // namespace sk_test

@@ -1,0 +1,50 @@
+// Driving the real program under an X server with xdotool: start it in the working folder, find
+// its windows, press keys, wait for files and for its end.
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sk_test {
+
+// True when an X server and xdotool are there to drive the program.
+bool XdoAvailable();
+// The game's program beside the build's data folder.
+std::string GameProgram();
+
+// Runs a shell command; its standard output, trimmed of the last line break.
+std::string Shell(const std::string& command);
+// Polls until the condition holds or the time runs out.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+class GameProcess {
+public:
+    // Starts the program in the current working folder with the extra environment ("NAME=value").
+    GameProcess(const std::vector<std::string>& environment);
+    ~GameProcess();  // kills it if it still runs
+    bool Running();
+    // Waits for the end; the exit status, or -1 when it did not end in time (it is then killed).
+    int WaitExit(std::chrono::milliseconds timeout);
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// The ids of the program's windows, with their sizes (the launcher is 320 x 60).
+struct XWindow {
+    std::string id;
+    int width = 0, height = 0;
+};
+std::vector<XWindow> FindWindows();
+
+// A key held long enough for a game that reads the keyboard once a frame.
+void PressKey(const std::string& key);
+// A key typed into the focused window (menus).
+void TypeKey(const std::string& key);
+
+}  // namespace sk_test
