@@ -9,6 +9,7 @@
 #include "shell/random.h"
 #include "shell/render.h"
 #include "shell/matrix.h"
+#include "shell/frame.h"
 #include "shell/sound.h"
 
 BallBox* g_ballBoxes[OBJECT_TABLE_SLOTS];
@@ -187,6 +188,8 @@ void Fade_Step(float* v, float delta) {
 }
 
 bool Tick_Crossed(int prevMs, int nowMs) { return (int)(nowMs * 0.02) != (int)(prevMs * 0.02); }
+
+bool Tick_ThisFrame() { return Tick_Crossed(g_prevGameClockMs, g_gameClockMs); }
 
 double Detail_Factor(int detailRadius) { return 0.25 * detailRadius + 0.75; }
 

@@ -130,6 +130,8 @@ void Fade_Step(float* v, float delta);
 // True when a 50 ms tick boundary of the game clock lies between prevMs and nowMs: the integer
 // parts of both times x 0.02 differ.
 bool Tick_Crossed(int prevMs, int nowMs);
+// Tick_Crossed for this frame's step of the game clock.
+bool Tick_ThisFrame();
 
 // The level-of-detail factor 0.25 x detailRadius + 0.75 (1 at radius 1, 2 at radius 5). Renderers
 // scale their distance thresholds by it, never the distance.

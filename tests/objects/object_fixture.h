@@ -8,7 +8,12 @@
 #include "harness.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "shell/frame.h"
+#include "shell/miptexture.h"
+#include "shell/random.h"
 #include "shell/render.h"
+#include "worlds/world.h"
+#include "worlds/world_shared.h"
 #include "playerdata/settings.h"
 #include "shell/sound.h"
 
@@ -112,5 +117,66 @@ inline int CountDraws(const std::vector<GfxTraceEntry>& draws, const D3DVERTEX* 
     for (const GfxTraceEntry& e : draws) n += e.vertices == vertices;
     return n;
 }
+
+// Everything an object test needs: the sound fixture, a tracing device, one distinct texture in
+// every object texture slot, one 50 ms frame (frame factor 1), a world that is not the arcade,
+// score and counters at 0 and the shared generator at its program-start state. All restored
+// afterwards.
+class WorldFixture : public SoundFixture {
+protected:
+    void SetUp() override {
+        SoundFixture::SetUp();
+        saved_ = {g_frameFactor, g_worldId, g_score, g_ballsConverted, g_gameClockMs, g_prevGameClockMs};
+        g_frameFactor = 1.0f;
+        g_worldId = WORLD_RADIALITY;
+        g_score = 0;
+        g_ballsConverted = 0;
+        Random_SetState(1);
+        for (int i = 0; i < kSlots; ++i) {
+            Image level;
+            level.width = level.height = 1;
+            level.rgb = {uint8_t(i), 0, 0};
+            textures_[i].levelCount = 1;
+            trace_.device()->CreateTexture(&level, 1, &textures_[i].texture);
+            savedSlots_[i] = *Slots()[i];
+            *Slots()[i] = &textures_[i];
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < kSlots; ++i) {
+            *Slots()[i] = savedSlots_[i];
+            textures_[i].texture->Release();
+        }
+        g_frameFactor = saved_.frameFactor;
+        g_worldId = saved_.worldId;
+        g_score = saved_.score;
+        g_ballsConverted = saved_.converted;
+        g_gameClockMs = saved_.clock;
+        g_prevGameClockMs = saved_.prevClock;
+        SoundFixture::TearDown();
+    }
+    GfxDevice* device() { return trace_.device(); }
+    std::vector<GfxTraceEntry> Draws() const { return trace_.Draws(); }
+    void ClearTrace() { trace_.Clear(); }
+    // The device texture of a slot, as the trace records it.
+    static const GfxTexture* Tex(MipTexture* slot) { return slot->texture; }
+
+    TraceDevice trace_;
+
+private:
+    static constexpr int kSlots = 8;
+    static MipTexture** const* Slots() {
+        static MipTexture** const slots[kSlots] = {&g_texBrick,         &g_texCheaperBox,   &g_texBumper,
+                                                   &g_texBumperB,       &g_texCheapBumpers, &g_texCheapTetBumpers,
+                                                   &g_texDumpster,      &g_texRetrieverSkirt};
+        return slots;
+    }
+    struct Saved {
+        float frameFactor;
+        int worldId, score, converted, clock, prevClock;
+    } saved_{};
+    MipTexture textures_[kSlots];
+    MipTexture* savedSlots_[kSlots]{};
+};
 
 }  // namespace obj_test
