@@ -241,6 +241,14 @@ void Object_CommitMaterial() {
     if (g_material) g_material->SetMaterial(&g_materialDesc);
 }
 
+void Object_FrameMatrix(const float rows[3][3], const double translation[3]) {
+    D3DMATRIX& m = g_worldMatrix;
+    m._11 = rows[0][0]; m._12 = rows[0][1]; m._13 = rows[0][2]; m._14 = 0.0f;
+    m._21 = rows[1][0]; m._22 = rows[1][1]; m._23 = rows[1][2]; m._24 = 0.0f;
+    m._31 = rows[2][0]; m._32 = rows[2][1]; m._33 = rows[2][2]; m._34 = 0.0f;
+    m._41 = (float)translation[0]; m._42 = (float)translation[1]; m._43 = (float)translation[2]; m._44 = 1.0f;
+}
+
 void Object_SetWorld(GfxDevice* device) { device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix); }
 
 void Object_DrawMesh(GfxDevice* device, const D3DVERTEX* vertices, int vertexCount, const uint16_t* indices,

@@ -165,6 +165,9 @@ void Object_SetTexture(GfxDevice* device, MipTexture* texture);
 void Object_SetColour(D3DCOLORVALUE* colour, float r, float g, float b);
 // Hands the shared material description to the shared material (g_material).
 void Object_CommitMaterial();
+// Builds g_worldMatrix straight from a frame's three rows and a translation (fourth column
+// 0, 0, 0, 1).
+void Object_FrameMatrix(const float rows[3][3], const double translation[3]);
 // Sets g_worldMatrix as the world transform.
 void Object_SetWorld(GfxDevice* device);
 // An indexed triangle list of D3DVERTEX.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "object_fixture.h"
 #include "meshes/world_meshes.h"
 #include "objects/object_common.h"
+#include "shell/matrix.h"
 #include "shell/random.h"
 
 namespace {
@@ -324,4 +326,12 @@ TEST(ObjectDrawing, BallMeshFollowsTheBallDetailSetting) {
         EXPECT_EQ(draws[i].vertices, strips[i]);
         EXPECT_EQ(draws[i].vertexCount, counts[i]);
     }
+}
+
+TEST(ObjectDrawing, FrameMatrixTakesTheRowsAndTheTranslation) {
+    const float rows[3][3] = {{0, 0, 1}, {0, 2, 0}, {-1, 0, 0}};
+    const double t[3] = {1.5, -2.5, 1e5};
+    Object_FrameMatrix(rows, t);
+    const D3DMATRIX expected = {0, 0, 1, 0, 0, 2, 0, 0, -1, 0, 0, 0, 1.5f, -2.5f, 1e5f, 1};
+    EXPECT_EQ(memcmp(&g_worldMatrix, &expected, sizeof expected), 0);
 }
