@@ -115,6 +115,12 @@ void PlayerCraft::Init(CueBall* /*cue*/, int detailRadiusArg, const double start
     vec::Set(aimUp, 0.0, 1.0, 0.0);
     vec::Set(aimRight, 1.0, 0.0, 0.0);
     vec::Set(g_craftUpReference, 0.0, 1.0, 0.0);
+    // The camera starts where the first free update would put it, behind the craft along the
+    // start frame, so that a craft forced onto the rig before it ever flew free still has a view.
+    vec::Copy(cameraForward, aimForward);
+    vec::Copy(cameraUp, aimUp);
+    vec::Copy(cameraRight, aimRight);
+    vec::Set(cameraEye, start[0], start[1], start[2] - CRAFT_EYE_OFFSET);
 
     seeThrough = 1.0f;
     fadeIn = -0.5f;
@@ -175,8 +181,9 @@ void PlayerCraft::ReadControls() {
 
 void PlayerCraft::Engage() {
     // The flags are those of the previous update, so the craft engages one update after the
-    // last of them came on.
-    if (!engaged && readyApproach && readyFacing && readyFacing2 && readyLevel) engaged = 1;
+    // last of them came on. Once the world is complete the free craft sets all four flags as it
+    // backs away; it stays free all the same, rather than snapping onto the rig every other frame.
+    if (!engaged && readyApproach && readyFacing && readyFacing2 && readyLevel && !g_worldComplete) engaged = 1;
     if (neverEngage) engaged = 0;
     if (engaged) readyApproach = readyFacing = readyFacing2 = readyLevel = 0;
 }

@@ -44,14 +44,6 @@ void GiveUp(const int* handles, int* copy) {
     *copy = -1;
 }
 
-void FrameToMatrix(D3DMATRIX& m, const float frame[3][3], const double at[3]) {
-    m._11 = frame[0][0], m._12 = frame[0][1], m._13 = frame[0][2], m._14 = 0.0f;
-    m._21 = frame[1][0], m._22 = frame[1][1], m._23 = frame[1][2], m._24 = 0.0f;
-    m._31 = frame[2][0], m._32 = frame[2][1], m._33 = frame[2][2], m._34 = 0.0f;
-    m._41 = static_cast<float>(at[0]), m._42 = static_cast<float>(at[1]), m._43 = static_cast<float>(at[2]);
-    m._44 = 1.0f;
-}
-
 }  // namespace
 
 void Geometry_LimitToCone(float out[3], float angle, const double target[3], const double apex[3],
@@ -394,7 +386,7 @@ void Retriever::Render(GfxDevice* device, const double eye[3], int detailRadius)
     if (!(d2 < Detail_Limit2(4000.0, detailRadius))) return;
     const bool near = d2 < Detail_Limit2(2500.0, detailRadius);
 
-    FrameToMatrix(g_worldMatrix, bodyFrame, position);
+    Object_FrameMatrix(bodyFrame, position);
     Object_SetWorld(device);
     Object_SetColour(&g_materialDesc.emissive, colour[0] * 0.3f, colour[1] * 0.3f, colour[2] * 0.3f);
     Object_SetColour(&g_materialDesc.diffuse, colour[0], colour[1], colour[2]);
@@ -421,7 +413,7 @@ void Retriever::Render(GfxDevice* device, const double eye[3], int detailRadius)
         Object_DrawMesh(device, g_retrieverFarSkirtVertices, RETRIEVER_FAR_SKIRT_VERTEX_COUNT,
                         g_retrieverFarSkirtIndices, RETRIEVER_FAR_SKIRT_INDEX_COUNT);
 
-    FrameToMatrix(g_worldMatrix, magnetFrame, boomEnd);
+    Object_FrameMatrix(magnetFrame, boomEnd);
     Object_SetWorld(device);
     Object_SetTexture(device, g_texMagnet);
     if (near) {
