@@ -163,22 +163,27 @@ void PlayerCraft::Render(GfxDevice* device) {
         Object_DrawMesh(device, g_craftBarrelVertices, CRAFT_BARREL_VERTEX_COUNT, g_craftBarrelIndices, CRAFT_BARREL_INDEX_COUNT);
     }
 
-    // 5. The body's frame turns only about the vertical: forward is the body's forward laid flat
-    // (a craft looking straight up or down still gets one: the length never falls below 0.1).
+    // 5. The body's frame turns only about the vertical: forward is the body's forward laid flat.
+    // A forward axis exactly vertical has nothing to lay flat (its frame would have no forward
+    // and no side axis); the body then keeps the heading it had and only moves with the muzzle.
     const double* O = bodyPoints[4];
     const double fx = bodyPoints[3][0] - P0[0], fz = bodyPoints[3][2] - P0[2];
     const double L = std::sqrt(fx * fx + fz * fz + 0.01);
     const float upArm[3] = {0.0f, 5.0f, 0.0f};
     const float fwdArm[3] = {static_cast<float>(5.0 * fx / L), 0.0f, static_cast<float>(5.0 * fz / L)};
-    float sideArm[3];
-    Geometry_ScaledCross(upArm, fwdArm, sideArm);
-    for (int a = 0; a < 3; ++a) {
-        levelFramePoints[0][a] = O[a];
-        levelFramePoints[1][a] = O[a] + sideArm[a];
-        levelFramePoints[2][a] = O[a] + upArm[a];
-        levelFramePoints[3][a] = O[a] + fwdArm[a];
+    if (fwdArm[0] != 0.0f || fwdArm[2] != 0.0f) {
+        float sideArm[3];
+        Geometry_ScaledCross(upArm, fwdArm, sideArm);
+        for (int a = 0; a < 3; ++a) {
+            levelFramePoints[0][a] = O[a];
+            levelFramePoints[1][a] = O[a] + sideArm[a];
+            levelFramePoints[2][a] = O[a] + upArm[a];
+            levelFramePoints[3][a] = O[a] + fwdArm[a];
+        }
+        Geometry_AnglesFromFrame(levelFramePoints, levelOrigin, levelAngles);
+    } else {
+        vec::Copy(levelOrigin, O);
     }
-    Geometry_AnglesFromFrame(levelFramePoints, levelOrigin, levelAngles);
     Matrix_BuildWorld(&levelMatrix, levelOrigin, levelAngles, 1.0);
     device->SetTransform(D3DTRANSFORMSTATE_WORLD, &levelMatrix);
 
