@@ -97,10 +97,12 @@ struct Sweep {
     int diag[GLYPH_MAX_POINTS][2];
     int diagCount = 0;
     bool upperFirst = false;
+    bool first[GLYPH_MAX_POINTS];
     bool failed = false;
 
     bool Before(int a, int b) const {
         if (p[a].x != p[b].x) return p[a].x < p[b].x;
+        if (first[a] != first[b]) return first[a];
         if (p[a].y != p[b].y) return upperFirst ? p[a].y > p[b].y : p[a].y < p[b].y;
         return a < b;
     }
@@ -310,6 +312,9 @@ int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
             s.prev[v] = s.n + (j + m - 1) % m;
             s.next[v] = s.n + (j + 1) % m;
             s.ref[v] = {static_cast<uint8_t>(c), static_cast<uint8_t>(j)};
+            s.first[v] = false;
+            for (int f = 0; f < cap.tiesFirstCount; ++f)
+                if (cap.tiesFirst[f].contour == c && cap.tiesFirst[f].point == j) s.first[v] = true;
         }
         s.n += m;
         if (k > 0) ++holes;
@@ -466,7 +471,11 @@ struct Gen {
     int total = 0;
     int off[GLYPH_MAX_CONTOURS + 1];
     GlyphPoint face[GLYPH_MAX_POINTS];
-    const GlyphPoint* faceOf[GLYPH_MAX_CONTOURS];
+    // Face points of each cap level (0 front, 1 back) with merges applied, and the point each
+    // face point stands at (itself unless merged).
+    GlyphPoint capFace[2][GLYPH_MAX_POINTS];
+    const GlyphPoint* capFaceOf[2][GLYPH_MAX_CONTOURS];
+    int alias[2][GLYPH_MAX_POINTS];
     int size[GLYPH_MAX_CONTOURS];
     bool hole[GLYPH_MAX_CONTOURS];
     bool seamed[GLYPH_MAX_CONTOURS];
@@ -483,6 +492,7 @@ struct Gen {
     bool failed = false;
 
     const GlyphPoint& Outline(int c, int j) const { return g->contours[c].points[j]; }
+    static int CapOf(int level) { return level == 0 ? 0 : 1; }
 
     int AddVertex(int level, int c, int j, bool cap, float tu, float tv) {
         if (m->vertexCount >= GLYPH_MAX_VERTICES) {
@@ -490,12 +500,13 @@ struct Gen {
             return 0;
         }
         int gi = off[c] + j;
-        const GlyphPoint& p = (level == 0 || level == 3) ? face[gi] : Outline(c, j);
+        bool onFace = level == 0 || level == 3;
+        const GlyphPoint& p = onFace ? capFace[CapOf(level)][gi] : Outline(c, j);
         int v = m->vertexCount++;
         m->vertices[v] = {static_cast<float>(p.x), static_cast<float>(p.y), z[level][gi], 0, 0, 0, tu, tv};
         m->info[v] = {static_cast<uint8_t>(level), static_cast<uint8_t>(c), static_cast<uint8_t>(j),
                       static_cast<uint8_t>(cap ? 1 : 0)};
-        position[v] = static_cast<uint16_t>(level * GLYPH_MAX_POINTS + gi);
+        position[v] = static_cast<uint16_t>(level * GLYPH_MAX_POINTS + (onFace ? alias[CapOf(level)][gi] : gi));
         ringVariant[v] = -1;
         return v;
     }
@@ -540,7 +551,8 @@ struct Gen {
             int c = ord[1][k];
             if (c != piece && pieceOf[c] == piece) members[count++] = static_cast<uint8_t>(c);
         }
-        GlyphCap cap{back, back ? fam->backTies : fam->frontTies, piece, members, count, size, faceOf};
+        GlyphCap cap{back, back ? fam->backTies : fam->frontTies, piece, members, count, size,
+                     capFaceOf[back ? 1 : 0]};
         static thread_local GlyphCapTriangle tris[GLYPH_MAX_POINTS + 2 * GLYPH_MAX_CONTOURS];
         constexpr int capacity = GLYPH_MAX_POINTS + 2 * GLYPH_MAX_CONTOURS;
         int made = g->cap ? g->cap(cap, tris, capacity) : Glyph_SweepCap(cap, tris, capacity);
@@ -584,15 +596,39 @@ struct Gen {
         q.outward[2] = band == GLYPH_FRONT_BEVEL ? -1.0 : band == GLYPH_BACK_BEVEL ? 1.0 : 0.0;
         for (int k = 0; k < 4; ++k) {
             int gi = off[c] + point[k];
-            const GlyphPoint& p = (level[k] == 0 || level[k] == 3) ? face[gi] : Outline(c, point[k]);
+            const GlyphPoint& p =
+                (level[k] == 0 || level[k] == 3) ? capFace[CapOf(level[k])][gi] : Outline(c, point[k]);
             q.corner[k][0] = p.x;
             q.corner[k][1] = p.y;
             q.corner[k][2] = z[level[k]][gi];
         }
         uint8_t tris[6];
-        GlyphQuadSplitFn split = g->split ? g->split : fam->split ? fam->split : Glyph_SplitQuadBySweep;
-        split(q, tris);
-        for (int t = 0; t < 2; ++t) {
+        int triangles = 2;
+        // The face corners: near ones on the front bevel, far ones on the back bevel.
+        int fa = band == GLYPH_FRONT_BEVEL ? 0 : 2, fb = fa + 1;
+        bool twisted = false;
+        if (band != GLYPH_WALL) {
+            int cap = band == GLYPH_FRONT_BEVEL ? 0 : 1;
+            if (alias[cap][off[c] + j] == alias[cap][off[c] + j1]) {
+                // A merged face point: the quad is the triangle of its two outline points and the
+                // face copy of point j, in the order of the quad's outline 0 - 1 - 3 - 2.
+                triangles = 1;
+                if (band == GLYPH_FRONT_BEVEL) {
+                    tris[0] = 0, tris[1] = 3, tris[2] = 2;
+                } else {
+                    tris[0] = 0, tris[1] = 1, tris[2] = 2;
+                }
+            }
+            double ex = q.corner[fb][0] - q.corner[fa][0], ey = q.corner[fb][1] - q.corner[fa][1];
+            twisted = ex * dx + ey * dy < 0.0;
+        }
+        if (triangles == 2) {
+            GlyphQuadSplitFn split = g->split ? g->split : fam->split ? fam->split : Glyph_SplitQuadBySweep;
+            split(q, tris);
+        }
+        // Place of each corner on the quad's outline 0 - 1 - 3 - 2.
+        static const int cyclePos[4] = {0, 1, 3, 2};
+        for (int t = 0; t < triangles; ++t) {
             uint8_t* k = tris + 3 * t;
             if (k[0] > 3 || k[1] > 3 || k[2] > 3) {
                 failed = true;
@@ -604,7 +640,14 @@ struct Gen {
             double ux = p1[0] - p0[0], uy = p1[1] - p0[1], uz = p1[2] - p0[2];
             double wx = p2[0] - p0[0], wy = p2[1] - p0[1], wz = p2[2] - p0[2];
             double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-            if (nx * q.outward[0] + ny * q.outward[1] + nz * q.outward[2] < 0.0) {
+            bool reversed;
+            if (twisted || triangles == 1) {
+                int a = cyclePos[k[0]];
+                reversed = (cyclePos[k[1]] - a + 4) % 4 > (cyclePos[k[2]] - a + 4) % 4;
+            } else {
+                reversed = nx * q.outward[0] + ny * q.outward[1] + nz * q.outward[2] < 0.0;
+            }
+            if (reversed) {
                 uint8_t s = k[1];
                 k[1] = k[2];
                 k[2] = s;
@@ -708,13 +751,15 @@ struct Gen {
                     int gi = off[c] + j;
                     if (b == 0 || b == 1) {
                         int level = b == 0 ? 0 : 3;
-                        capIdx[b][gi] = AddVertex(level, c, j, true, capTu[gi], capTv[gi]);
+                        if (alias[b][gi] == gi) capIdx[b][gi] = AddVertex(level, c, j, true, capTu[gi], capTv[gi]);
                     } else {
                         ringIdx[b - 2][gi] = AddVertex(b - 1, c, j, false, 0.0f, 0.0f);
                     }
                 }
             }
         }
+        for (int b = 0; b < 2; ++b)
+            for (int i = 0; i < total; ++i) capIdx[b][i] = capIdx[b][alias[b][i]];
         for (int l = 0; l < 4; ++l)
             for (int i = 0; i < total; ++i) copyIdx[l][i][0] = copyIdx[l][i][1] = -1;
 
@@ -785,9 +830,30 @@ int Glyph_Generate(const GlyphOutline& g, GlyphMesh* out) {
             gen.face[gen.off[c] + j] =
                 Glyph_InsetPoint(p[(j + n - 1) % n], p[j], p[(j + 1) % n], GLYPH_BEVEL);
         }
-        gen.faceOf[c] = gen.face + gen.off[c];
+        for (int k = 0; k < 2; ++k) gen.capFaceOf[k][c] = gen.capFace[k] + gen.off[c];
     }
     gen.off[g.contourCount] = gen.total;
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < gen.total; ++i) {
+            gen.capFace[k][i] = gen.face[i];
+            gen.alias[k][i] = i;
+        }
+    // Merged face points: each names a neighbour that stays, on a cap level, once; such a glyph
+    // gives its own caps.
+    if (g.mergeCount > 0 && (g.cap == nullptr || g.merges == nullptr)) return -1;
+    for (int r = 0; r < g.mergeCount; ++r) {
+        const GlyphFaceMerge& mg = g.merges[r];
+        if (mg.level != GLYPH_LEVEL_FRONT_CAP && mg.level != GLYPH_LEVEL_BACK_CAP) return -1;
+        if (mg.contour >= g.contourCount) return -1;
+        int n = gen.size[mg.contour];
+        if (mg.from >= n || mg.to >= n || (mg.to != (mg.from + 1) % n && mg.from != (mg.to + 1) % n))
+            return -1;
+        int k = mg.level == GLYPH_LEVEL_FRONT_CAP ? 0 : 1;
+        int from = gen.off[mg.contour] + mg.from, to = gen.off[mg.contour] + mg.to;
+        if (gen.alias[k][from] != from || gen.alias[k][to] != to) return -1;
+        gen.alias[k][from] = to;
+        gen.capFace[k][from] = gen.face[to];
+    }
     // Each hole belongs to the smallest outer contour around it.
     for (int c = 0; c < g.contourCount; ++c) {
         gen.pieceOf[c] = c;

@@ -31,14 +31,15 @@
 //   reverse each contour, keeping point 0: (p0, p1, ..., pn-1) becomes (p0, pn-1, ..., p1).
 //
 // COUNTS
-// With n outline points, s seamed contours, h holes and p pieces:
-//   vertices N = 6n + 4s;  triangles = 2(n + 2h - 2p) caps + 6n bands;  indices M = 3 x that.
+// With n outline points, s seamed contours, h holes and p pieces (and r merged face points):
+//   vertices N = 6n + 4s - r;  triangles = 2(n + 2h - 2p) caps + 6n bands - 2r;  indices M = 3 x that.
 // Glyph_VertexCount / Glyph_IndexCount compute them at compile time: static_assert them against
 // the glyph's array sizes.
 //
 // VERTEX LAYOUT (what Glyph_Generate writes; no reader depends on it, the counts are what matter)
 //   front cap ring  n   per contour: seamed q0, qn-1, ..., q1; seamless qn-1, ..., q0
 //   back cap ring   n   per contour: q0, q1, ..., qn-1
+//                       (a cap ring skips the points merged on its level)
 //   wall front ring n   per contour: seamed qn-1, q0, ..., qn-2; seamless q0, ..., qn-1
 //   wall back ring  n   per contour: seamed q1, q0, qn-1, ..., q2; seamless q0, qn-1, ..., q1
 //   band copies     2n + 4s, in the order in which the index list first uses them: every face
@@ -67,7 +68,23 @@
 // first on the back cap, by default), so the two caps may differ where points share an x. A
 // closing fan may hold a zero-area triangle (three face points on one vertical line): it stays,
 // drawn, and adds nothing to any normal. A glyph whose caps are fixed otherwise sets
-// GlyphOutline::cap; such a hook may call Glyph_SweepCap with other ties and edit the result.
+// GlyphOutline::cap; such a hook may call Glyph_SweepCap with other ties (or with some points
+// named to go first among their equals, GlyphCap::tiesFirst) and edit the result.
+//
+// MERGED FACE POINTS (GlyphOutline::merges)
+// Where a very short edge makes two neighbouring face points run back past each other, a glyph
+// may merge one into the other on one cap level: the cap ring keeps only the point merged into,
+// the band copies of the merged point stand at that position (keeping their own texture
+// coordinates), and the bevel quad of the edge between them is one triangle (its two outline
+// points and the face copy of the edge's first point). Each merge takes one vertex and two
+// triangles (one cap, one bevel) off the counts. A glyph with merges gives its caps through its
+// cap hook; cap triangles may name the merged point, which then means the point merged into.
+//
+// TWISTED BEVEL QUADS
+// Where a face edge runs against its outline edge (two face points that crossed), the bevel quad
+// is twisted and one of its triangles necessarily faces into the solid. Such a quad is wound by
+// the ring (each triangle follows the quad's outline 0 - 1 - 3 - 2, as every untwisted quad's
+// outward triangles do), so the surface stays closed with every edge run both ways.
 //
 // BAND QUADS
 // Each quad is split into two triangles by GlyphFamily::split (or GlyphOutline::split). The
@@ -197,7 +214,11 @@ struct GlyphCap {
     const uint8_t* contours;  // the piece's contours: its outer contour first, then its holes
     int contourCount;
     const int* contourSizes;        // point count of every contour of the glyph
-    const GlyphPoint* const* face;  // face points of every contour of the glyph
+    const GlyphPoint* const* face;  // face points of every contour of the glyph (merges applied)
+    // Points taken before every other point of equal x (their own order among themselves follows
+    // the ties); nullptr: none.
+    const GlyphPointRef* tiesFirst = nullptr;
+    int tiesFirstCount = 0;
 };
 // Writes at most capacity triangles; returns how many, or -1 when it cannot triangulate.
 using GlyphCapFn = int (*)(const GlyphCap& cap, GlyphCapTriangle* out, int capacity);
@@ -229,6 +250,14 @@ struct GlyphLevelRun {
     float z;
 };
 
+// One face point merged into its neighbour on one cap level (see MERGED FACE POINTS).
+struct GlyphFaceMerge {
+    uint8_t level;  // GLYPH_LEVEL_FRONT_CAP or GLYPH_LEVEL_BACK_CAP
+    uint8_t contour;
+    uint8_t from;  // the point whose face point goes
+    uint8_t to;    // the neighbour it goes to (from + 1 or from - 1, round the contour)
+};
+
 struct GlyphOutline {
     const GlyphFamily* family;
     const GlyphContour* contours;
@@ -242,6 +271,8 @@ struct GlyphOutline {
     const uint8_t* ringOrder[4] = {nullptr, nullptr, nullptr, nullptr};
     GlyphCapFn cap = nullptr;          // nullptr: Glyph_SweepCap
     GlyphQuadSplitFn split = nullptr;  // nullptr: the family's
+    const GlyphFaceMerge* merges = nullptr;
+    int mergeCount = 0;
 };
 
 // ---- Counts, at compile time ----------------------------------------------------------------
@@ -262,7 +293,7 @@ constexpr int Glyph_VertexCount(const GlyphOutline& g) {
         n += g.contours[c].count;
         if (g.contours[c].seam == GLYPH_SEAM_POINT) ++s;
     }
-    return 6 * n + 4 * s;
+    return 6 * n + 4 * s - g.mergeCount;
 }
 
 constexpr int Glyph_TriangleCount(const GlyphOutline& g) {
@@ -274,7 +305,7 @@ constexpr int Glyph_TriangleCount(const GlyphOutline& g) {
         else
             ++p;
     }
-    return 2 * (n + 2 * h - 2 * p) + 6 * n;
+    return 2 * (n + 2 * h - 2 * p) + 6 * n - 2 * g.mergeCount;
 }
 
 constexpr int Glyph_IndexCount(const GlyphOutline& g) { return 3 * Glyph_TriangleCount(g); }

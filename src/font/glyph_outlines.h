@@ -11,3 +11,7 @@ struct GlyphOutlineEntry {
 extern const GlyphOutlineEntry g_glyphOutlinesUpperAToL[12];
 extern const GlyphOutlineEntry g_glyphOutlinesLowerAToM[13];
 extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];
+// & * ( ) _ - + = { } [ ] | \ : ; " ' < > , . ? /
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsRest[24];
+extern const GlyphOutlineEntry g_glyphOutlinesDigits[10];
+extern const GlyphOutlineEntry g_glyphOutlinesSymbolsFirst[8];

@@ -22,12 +22,6 @@ constexpr double kHalfSize[3] = {80.0, 60.0, 100.0};   // the walls from the cen
 
 float WrapHue(float hue) { return hue >= 6.0f ? hue - 6.0f : hue; }
 
-double Distance2(const double a[3], const double b[3]) {
-    double s = 0.0;
-    for (int k = 0; k < 3; ++k) s += (a[k] - b[k]) * (a[k] - b[k]);
-    return s;
-}
-
 // The collision voices: the pool ends at the highest handle that holds a sound (the first
 // handle alone when none does).
 int CollisionVoiceCount() {
@@ -110,7 +104,7 @@ void BallBox::Convert(int k) {
 void BallBox::Update(const WorldObject* reference, float) {
     const float f = g_frameFactor;
     const bool arcade = g_worldId == WORLD_ARCADE;
-    const double d2 = Distance2(reference->position, position);
+    const double d2 = Geometry_Distance2(reference->position, position);
     if (d2 >= kFrozenDistance2 && !arcade) return;
 
     if (convertedCount < BALLBOX_BALLS && convertedCount > autoCompleteThreshold) {
@@ -165,7 +159,7 @@ void BallBox::Update(const WorldObject* reference, float) {
 
 void BallBox::Render(GfxDevice* device, const double eye[3], int detailRadius) {
     const bool arcade = g_worldId == WORLD_ARCADE;
-    const double e2 = Distance2(eye, position);
+    const double e2 = Geometry_Distance2(eye, position);
     const double near2 = Detail_Limit2(600.0, detailRadius);
     const double far2 = Detail_Limit2(2500.0, detailRadius);
     const float zero[3] = {0.0f, 0.0f, 0.0f};
@@ -210,7 +204,7 @@ void BallBox::Render(GfxDevice* device, const double eye[3], int detailRadius) {
             g_worldMatrix._43 = (float)ballPositions[b][2];
             Object_SetWorld(device);
             Object_SetTexture(device, g_texBrick);
-            if (Distance2(eye, ballPositions[b]) > near2 && !arcade)
+            if (Geometry_Distance2(eye, ballPositions[b]) > near2 && !arcade)
                 Object_DrawMesh(device, g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
                                 TETRAHEDRON_INDEX_COUNT);
             else

@@ -21,12 +21,6 @@ namespace bumper_cluster {
 constexpr int kNeighbourCount = 14;
 constexpr double kActiveDistance2 = 2500.0 * 2500.0;
 
-inline double Distance2(const double a[3], const double b[3]) {
-    double s = 0.0;
-    for (int k = 0; k < 3; ++k) s += (a[k] - b[k]) * (a[k] - b[k]);
-    return s;
-}
-
 // Replaces the elements by new ones at points[0..count-1] and resets every counter.
 template <class Cluster>
 void Build(Cluster& c, const double (*points)[3], int count, int fragmentCount, int hitsToDestroy,
@@ -51,7 +45,8 @@ void Build(Cluster& c, const double (*points)[3], int count, int fragmentCount, 
     c.debrisAngles[0] = c.debrisAngles[1] = c.debrisAngles[2] = 0.0;
     double d[128];
     for (int e = 0; e < count; ++e) {
-        for (int j = 0; j < count; ++j) d[j] = std::sqrt(Distance2(c.elements[e]->position, c.elements[j]->position));
+        for (int j = 0; j < count; ++j)
+            d[j] = std::sqrt(Geometry_Distance2(c.elements[e]->position, c.elements[j]->position));
         d[e] = 20000.0;  // never its own neighbour
         Bumper_LinkNearest(d, count, c.elements[e]->neighbours, c.elements[e]->fuseDelays, c.neighbourCount);
     }
@@ -70,7 +65,7 @@ template <class Cluster>
 void Update(Cluster& c, const double viewer[3], int reference, bool collapseCounts) {
     const int n = c.elementCount;
     const bool chainUnderWay = c.explosionCounter > 0 && c.finishedCounter < n && c.chainFlag;
-    if (Distance2(viewer, c.elements[reference]->position) >= kActiveDistance2 && !chainUnderWay) return;
+    if (Geometry_Distance2(viewer, c.elements[reference]->position) >= kActiveDistance2 && !chainUnderWay) return;
 
     if (c.explodedCount < n && c.explodedCount > c.collapseThreshold && !c.chainFlag && !c.chainStarted) {
         for (int e = 0; e < n; ++e) {
@@ -118,7 +113,7 @@ void Update(Cluster& c, const double viewer[3], int reference, bool collapseCoun
 // Near: every element; returns false when the far model is to be drawn instead.
 template <class Cluster>
 bool RenderNear(Cluster& c, GfxDevice* device, const double eye[3], int reference, int detailRadius) {
-    if (Distance2(eye, c.elements[reference]->position) > Detail_Limit2(2500.0, detailRadius)) return false;
+    if (Geometry_Distance2(eye, c.elements[reference]->position) > Detail_Limit2(2500.0, detailRadius)) return false;
     for (int e = 0; e < c.elementCount; ++e)
         c.elements[e]->Render(device, eye, c.debrisAngles, c.chainFlag, detailRadius);
     return true;

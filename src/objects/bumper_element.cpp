@@ -20,12 +20,6 @@ constexpr int kRandomPoints = 3000;
 constexpr double kQuarterTurn = (double)1.5707963705062866f;  // pi/2 as the single-precision value
 constexpr double kSpinStep = 0.06981317;                        // 4 degrees
 
-double Distance2(const double a[3], const double b[3]) {
-    double s = 0.0;
-    for (int k = 0; k < 3; ++k) s += (a[k] - b[k]) * (a[k] - b[k]);
-    return s;
-}
-
 void SetColours(float er, float eg, float eb, float dr = 0, float dg = 0, float db = 0, float sr = 0, float sg = 0,
                 float sb = 0) {
     Object_SetColour(&g_materialDesc.emissive, er, eg, eb);
@@ -133,7 +127,7 @@ void Bumper_PlayExplosionSound() {
 
 void BumperElement::Render(GfxDevice* device, const double eye[3], const double containerAngles[3], int chainFlag,
                            int detailRadius) {
-    const double d2 = Distance2(eye, position);
+    const double d2 = Geometry_Distance2(eye, position);
     const double* bases[3] = {baseOrientationA, baseOrientationB, baseOrientationC};
 
     if (!exploded) {

@@ -165,6 +165,12 @@ int Geometry_AnglesFromFrame(const double (*points)[3], double origin[3], double
     return b[1] == cx * cz + sx * sz * sy ? 1 : 0;
 }
 
+double Geometry_Distance2(const double a[3], const double b[3]) {
+    double s = 0.0;
+    for (int k = 0; k < 3; ++k) s += (a[k] - b[k]) * (a[k] - b[k]);
+    return s;
+}
+
 int Geometry_ScaledCross(const float a[3], const float b[3], float out[3]) {
     out[0] = a[1] * b[2] - a[2] * b[1];
     out[1] = a[2] * b[0] - a[0] * b[2];

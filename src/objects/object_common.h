@@ -117,6 +117,9 @@ int Geometry_RotatePoints(int count, const double (*src)[3], double (*scratch)[3
 // onto the frame. Returns 1 when the frame passes the final consistency test, else 0.
 int Geometry_AnglesFromFrame(const double (*points)[3], double origin[3], double angles[3]);
 
+// The squared distance between two points; distances are compared squared.
+double Geometry_Distance2(const double a[3], const double b[3]);
+
 // out = a x b rescaled to the length of a. Returns 1.
 int Geometry_ScaledCross(const float a[3], const float b[3], float out[3]);
 

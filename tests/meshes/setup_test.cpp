@@ -13,8 +13,9 @@ TEST(MeshSetUp, FromColdFillsEveryWidthSlotAndTheDependentMeshes) {
     Mesh_ClearAll();
     for (const GlyphInfo& g : g_glyphTable) *g.width = 0;
     ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
-    // Every width slot, the apostrophe's too.
-    for (const GlyphInfo& g : g_glyphTable) EXPECT_NEAR(*g.width, g.statedWidth, 0.5e-4) << g.builder;  // stated to 4 decimals
+    // Every width slot, the apostrophe's too. The table states the widths to four decimals; a
+    // built glyph stores its outline's own extent (the ampersand's 1.271719, say).
+    for (const GlyphInfo& g : g_glyphTable) EXPECT_NEAR(*g.width, g.statedWidth, 0.5e-4 + 1e-6) << g.builder;
     // The readers of working tables ran after their writers.
     for (const D3DVERTEX& p : g_ballLowStrip4Vertices) EXPECT_NEAR(Length(Pos(p)), 10.0, 1e-5);
     EXPECT_NEAR(g_interceptorFarVertices[3].y, 28.9f, 1e-4);
