@@ -26,12 +26,6 @@ namespace {
 
 bool InArcade() { return g_worldId == WORLD_ARCADE; }
 
-double Dist2(const double a[3], const double b[3]) {
-    double d[3];
-    vec::Sub(d, a, b);
-    return vec::Dot(d, d);
-}
-
 void DrawLowBall(GfxDevice* device) {
     device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT);
     device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT);
@@ -111,9 +105,9 @@ void Interceptor::Update(const double ballPosition[3], const float ballVelocity[
     }
 
     // 1. Activity: only near the ball and while the craft is near it, but always in the arcade.
-    bool near = Dist2(ballPosition, livePosition) < 3000.0 * k * 3000.0 * k;
+    bool near = Geometry_Distance2(ballPosition, livePosition) < 3000.0 * k * 3000.0 * k;
     for (int g = 0; g < guardsCount && !near; ++g)
-        if (Dist2(ballPosition, guards[g]) < 9000000.0) near = true;
+        if (Geometry_Distance2(ballPosition, guards[g]) < 9000000.0) near = true;
     const bool craftNear = g_playerCraft && g_playerCraft->ballDistance <= 4000.0;
     if (!((near && craftNear) || g_worldId == WORLD_ARCADE || forcedUpdate)) {
         forcedUpdate = 0;
@@ -159,7 +153,7 @@ void Interceptor::Update(const double ballPosition[3], const float ballVelocity[
         int chosen = 0;
         double best = 1e12;
         for (int g = 0; g < guardsCount; ++g) {
-            const double d2 = Dist2(ref, guards[g]);
+            const double d2 = Geometry_Distance2(ref, guards[g]);
             if (d2 < best) {
                 best = d2;
                 chosen = g;
@@ -235,7 +229,7 @@ void Interceptor::Update(const double ballPosition[3], const float ballVelocity[
     fireClock -= f;
     if (fireClock < 0.0f) fireClock = fireCycle;
     firing = fireClock < fireWindow ? 1 : 0;
-    if (Dist2(ballPosition, livePosition) > 1000000.0 && g_worldId != WORLD_ARCADE) {
+    if (Geometry_Distance2(ballPosition, livePosition) > 1000000.0 && g_worldId != WORLD_ARCADE) {
         firing = 0;
         fireClock = fireWindow;
     }
@@ -328,7 +322,7 @@ void Explosion_Draw(GfxDevice* device, const double centre[3], float intensity, 
 }
 
 void Interceptor::Render(GfxDevice* device, const double eye[3], int detailRadius) {
-    const double d2 = Dist2(eye, livePosition);
+    const double d2 = Geometry_Distance2(eye, livePosition);
     if (lifeState == OBJECT_GONE) return;
     if (lifeState == OBJECT_DYING) {
         if (d2 < Detail_Limit2(3000.0, detailRadius))
@@ -415,7 +409,7 @@ void Interceptor::Render(GfxDevice* device, const double eye[3], int detailRadiu
             g_worldMatrix._43 = static_cast<float>(shotPosition[i][2]);
             Object_SetWorld(device);
             Object_SetTexture(device, g_texBrick);
-            if (Dist2(eye, shotPosition[i]) <= Detail_Limit2(600.0, detailRadius) || InArcade())
+            if (Geometry_Distance2(eye, shotPosition[i]) <= Detail_Limit2(600.0, detailRadius) || InArcade())
                 DrawLowBall(device);
             else
                 Object_DrawMesh(device, g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,

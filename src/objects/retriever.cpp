@@ -23,12 +23,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr float kTurn = 6.2831855f;
 constexpr float kBoomCone = 0.9549296498f;  // 3 / pi radians
 
-double Dist2(const double a[3], const double b[3]) {
-    double d[3];
-    vec::Sub(d, a, b);
-    return vec::Dot(d, d);
-}
-
 bool Playing(int handle) { return (Sound_GetStatus(handle) & 1u) != 0; }
 
 // Takes the first of the two copies that is not playing; -1 when both play.
@@ -151,11 +145,11 @@ void Retriever::Update() {
     // 2.
     bool inHuntArea = false;
     for (int i = 0; i < huntCount && huntPoints; ++i)
-        if (Dist2(ballPoint, huntPoints[i]) < 1000000.0) inHuntArea = true;
+        if (Geometry_Distance2(ballPoint, huntPoints[i]) < 1000000.0) inHuntArea = true;
     bool atRest = false;
     for (int i = 0; i < restCount; ++i)
-        if (Dist2(magnet, restPoints[i]) < 40000.0) atRest = true;
-    const double D2 = Dist2(position, ballPoint);
+        if (Geometry_Distance2(magnet, restPoints[i]) < 40000.0) atRest = true;
+    const double D2 = Geometry_Distance2(position, ballPoint);
 
     // 3. The engine hum swells within 2000 of the ball.
     engineLevel += D2 < 4000000.0 ? 0.025f * f : -0.025f * f;
@@ -198,7 +192,7 @@ void Retriever::Update() {
         } else {
             double best = 1e20;
             for (int i = 0; i < restCount; ++i) {
-                const double d2 = Dist2(position, restPoints[i]);
+                const double d2 = Geometry_Distance2(position, restPoints[i]);
                 if (d2 < best) {
                     best = d2;
                     vec::Copy(goal, restPoints[i]);
@@ -208,7 +202,7 @@ void Retriever::Update() {
         }
 
         // 6. Each retriever approaches from its own side.
-        const double reach = std::sqrt(Dist2(magnet, goal));
+        const double reach = std::sqrt(Geometry_Distance2(magnet, goal));
         for (int a = 0; a < 3; ++a) goal[a] += reach * heading[a] * 0.5;
 
         // 7. The explosion.
@@ -311,7 +305,7 @@ void Retriever::Update() {
             for (int a = 0; a < 3; ++a)
                 magnet[a] = boomEnd[a] + magnetOffset[0] * magnetFrame[0][a] + magnetOffset[1] * magnetFrame[1][a] +
                             magnetOffset[2] * magnetFrame[2][a];
-            const double M2 = Dist2(ballPoint, magnet);
+            const double M2 = Geometry_Distance2(ballPoint, magnet);
 
             // 14. The ball: the stolen sound as the magnet closes in, the capture, the tow.
             if (!ball->holder && hunting) {
@@ -375,7 +369,7 @@ void Retriever::Update() {
 }
 
 void Retriever::Render(GfxDevice* device, const double eye[3], int detailRadius) {
-    const double d2 = Dist2(eye, position);
+    const double d2 = Geometry_Distance2(eye, position);
     if (lifeState == OBJECT_GONE) return;
     if (lifeState == OBJECT_DYING) {
         if (d2 < Detail_Limit2(3000.0, detailRadius))
