@@ -381,3 +381,21 @@ TEST_F(CueBallTest, SteeredFramesTurnAtMostAFifthOfAUnitPerTickAndStayOrthonorma
     EXPECT_GT(frame[2][0], 0.9f) << "turned round toward the target";
 }
 }  // namespace
+
+namespace {
+// The stolen sound fades out over the 30 frame units after the capture and then stops.
+TEST_F(CueBallTest, TheStolenSoundFadesOutAfterTheCapture) {
+    UsePool(g_sndCueStolen, 2);
+    Sound_Play(g_sndCueStolen[1], SOUND_PLAY_LOOP);
+    ball_->towState = CUEBALL_TOWED;
+    ball_->anchor[0] = 5000;
+    BallFrames(1);
+    EXPECT_EQ(ball_->captureCountdown, 29.0f);
+    EXPECT_EQ(Volume(g_sndCueStolen[1]), 96);
+    EXPECT_FALSE(Playing(g_sndCueStolen[0])) << "only playing copies are touched";
+    BallFrames(14);
+    EXPECT_EQ(Volume(g_sndCueStolen[1]), 50);
+    BallFrames(15);
+    EXPECT_FALSE(Playing(g_sndCueStolen[1]));
+}
+}  // namespace
