@@ -15,3 +15,7 @@ extern const GlyphOutlineEntry g_glyphOutlinesUpperMToZ[14];
 extern const GlyphOutlineEntry g_glyphOutlinesSymbolsRest[24];
 extern const GlyphOutlineEntry g_glyphOutlinesDigits[10];
 extern const GlyphOutlineEntry g_glyphOutlinesSymbolsFirst[8];
+extern const GlyphOutlineEntry g_glyphOutlinesLowerNToZ[13];
+
+// The small letters' constants (texture scales, levels, ties) as n to z use them.
+extern const GlyphFamily g_glyphFamilySmallNZ;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frontend/flying_skill.h"
+#include "frontend/skill_page.h"
 #include "meshes/craft_meshes.h"
 #include "objects/craft_vector.h"
 #include "objects/cue_ball.h"

@@ -102,8 +102,8 @@ void drawTitlePage(GfxDevice* device) {
 
     // The ball box behind the title, only at the higher detail settings.
     if (g_titleBallBox && g_displaySettings.detailRadius > 3) {
-        g_titleBallBox->Update(zero, 0);
-        g_titleBallBox->Render(device, zero, 5);
+        g_titleBallBox->Update();
+        g_titleBallBox->Render(device);
     }
 
     device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);

@@ -6,14 +6,7 @@
 
 #include "platform/launcher.h"
 
-// The one-time mesh set-up lives with the meshes. Until that module is in the tree a stand-in
-// that builds nothing keeps the program linking; once its header exists the real one is used.
-#if __has_include("meshes/mesh_setup.h")
 #include "meshes/mesh_setup.h"
-#else
-int Mesh_BuildAll(void* window);
-__attribute__((weak)) int Mesh_BuildAll(void*) { return 0; }
-#endif
 
 DisplayFramework* g_framework = nullptr;
 GfxMaterial* g_material = nullptr;

@@ -207,7 +207,8 @@ TEST_F(FrameStep, TitleItems) {
         clock_.Advance(50);
         Frame_Step();
         EXPECT_EQ(g_screenState, page + 5);
-        EXPECT_EQ(g_startWorldRequest, 1);  // the stand-in fly-in arrives at once
+        EXPECT_EQ(g_menuMode, 1);  // the fly-in takes about a second, then requests the world
+        for (int i = 0; i < 25 && g_menuMode; ++i) Frames(1);
         EXPECT_EQ(g_menuMode, 0);
         g_menuMode = 1;
         g_gameStartPending = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/input.h"
+#include "playerdata/roster.h"
 #include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -202,6 +203,10 @@ TEST_F(HotKeys, NothingActsOnThePlayerPage) {
                       DIK_CAPITAL, DIK_RBRACKET})
         Hold(k);
     Frames(4);
+    // The letters and digits typed a name into the first row, which made that player active with
+    // its own record under its own file; the hot keys changed none of the values.
+    EXPECT_EQ(g_playerRoster.activeSlot, 0);
+    memcpy(before.fileName, g_activeSettings->fileName, sizeof before.fileName);
     EXPECT_EQ(memcmp(&before, g_activeSettings, sizeof before), 0);
     EXPECT_EQ(memcmp(&displayBefore, &g_displaySettings, sizeof displayBefore), 0);
     EXPECT_EQ(g_sliderMessageTimer, -1.0f);

@@ -2,6 +2,7 @@
 // settings files, the full-screen display and the way out through the title menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -29,6 +30,12 @@ protected:
     void SetUp() override {
         if (!sk_test::XdoAvailable()) GTEST_SKIP() << "needs an X server and xdotool";
         if (!sk_test::FileExists(sk_test::GameProgram())) GTEST_SKIP() << "the program is not built";
+        // The game's working folder holds its pictures and sounds: without the menu textures the
+        // game stops on their warning box at start.
+        const std::filesystem::path data = SK_DATA_DIR;
+        if (!std::filesystem::exists(data / "BRICK0.bmp")) GTEST_SKIP() << "the generated assets are not built";
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            std::filesystem::create_symlink(entry.path(), entry.path().filename());
         menu_ = folder_.path() + "/menu.txt";
         state_ = folder_.path() + "/state.txt";
     }
@@ -135,15 +142,19 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     EXPECT_NE(geometry.find(size.substr(0, size.find(' ')) + "x"), std::string::npos) << geometry << " on " << size;
     Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
 
-    PressKey("Return");  // the player page's way back to the title
+    PressKey("a");       // a name typed into the first row makes a new player, active at once
+    PressKey("Return");  // choosing the row goes back to the title
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 0 menu 1") != std::string::npos; }, 10s));
     PressKey("Escape");  // Escape alone on the title does nothing
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(game.Running());
     PressKey("Up");      // from "Select/Save Player" to "Quit"
-    PressKey("Return");
+    PressKey("Return");  // the new player is not saved yet: the save question
+    ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 97 menu 1") != std::string::npos; }, 10s));
+    PressKey("Return");  // "Save", and the program ends
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
-    EXPECT_TRUE(sk_test::FileExists("settings0.txt"));
+    EXPECT_TRUE(sk_test::FileExists("save.txt"));
+    EXPECT_TRUE(sk_test::FileExists("settings1.txt"));  // the player's own settings
 }
 }  // namespace

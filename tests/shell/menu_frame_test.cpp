@@ -6,6 +6,7 @@
 
 #include "frontend/menu_cursor.h"
 #include "meshes/craft_meshes.h"
+#include "meshes/world_meshes.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "playerdata/roster.h"
@@ -61,10 +62,12 @@ TEST_F(MenuFrame, TitlePageDrawsBackgroundTitleItemsAndStartsOnSelectPlayer) {
     for (const char* item : {"Quit", "Select/Save Player", "Options: F1", "Skill Level", "Tutorial", "Arcade",
                              "Campaign", "Instant Action"})
         glyphs += VisibleChars(item);
-    EXPECT_EQ(static_cast<int>(draws.size()), 1 + glyphs);
+    // Then the cursor ball: the four low-detail strips.
+    ASSERT_EQ(static_cast<int>(draws.size()), 1 + glyphs + 4);
+    EXPECT_EQ(draws.back().vertices, g_ballLowStrip4Vertices);
     // The title's letters are turned by the wave; the items stand upright at depth 20, x from -2.
     EXPECT_NE(draws[1].world._12, 0.0f);
-    const GfxTraceEntry& lastItemGlyph = draws.back();
+    const GfxTraceEntry& lastItemGlyph = draws[draws.size() - 5];
     EXPECT_FLOAT_EQ(lastItemGlyph.world._12, 0.0f);
     EXPECT_FLOAT_EQ(lastItemGlyph.world._43, 20.0f);
     EXPECT_GT(lastItemGlyph.world._41, -2.0f);

@@ -1,5 +1,7 @@
 #include "shell_harness.h"
 
+#include <cstdio>
+
 #include "frontend/menu_cursor.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -33,6 +35,30 @@ std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples) {
     return f;
 }
 
+namespace {
+// A fresh roster: every slot empty, no player active, no prompt open, and the active record
+// under its own file again (choosing a player gives it the player's file).
+void ResetRoster() {
+    PlayerRoster& roster = g_playerRoster;
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        snprintf(roster.names[s], sizeof roster.names[s], "__________");
+        snprintf(roster.savedNames[s], sizeof roster.savedNames[s], "__________");
+        roster.missions[s] = roster.savedMissions[s] = 0;
+        roster.balls[s] = roster.savedBalls[s] = 3;
+        roster.slotSettings[s]->SetDefaults();
+    }
+    snprintf(g_activeSettings->fileName, sizeof g_activeSettings->fileName, "settings%d.txt", SETTINGS_FILE_ACTIVE);
+    roster.activeBalls = 3;
+    roster.activeMission = 5;
+    roster.activeSlot = -1;
+    roster.unsavedChanges = 0;
+    roster.editRow = -1;
+    roster.editColumn = 0;
+    roster.switchAnswer = roster.deleteDirtyAnswer = roster.deleteAnswer = roster.copyDirtyAnswer = ROSTER_ANSWER_NONE;
+    roster.switchPending = roster.deleteDirtyPending = roster.deletePending = roster.copyDirtyPending = 0;
+}
+}  // namespace
+
 void ShellTest::SetUp() {
     Display_SetHeadless(true);
     Launcher_SetBoxMode(LauncherBoxMode::RecordOnly);
@@ -48,10 +74,7 @@ void ShellTest::SetUp() {
     Launcher_ResetMenuState();
     g_displaySettings.SetDefaults();
     g_activeSettings->SetDefaults();
-    g_playerRoster.activeBalls = 3;
-    g_playerRoster.activeMission = 5;
-    g_playerRoster.activeSlot = -1;
-    g_playerRoster.unsavedChanges = 0;
+    ResetRoster();
     g_worldId = 0;
     g_worldLoaded = 0;
     g_worldComplete = 0;
@@ -71,6 +94,7 @@ void ShellTest::TearDown() {
     Gfx_TraceEnable(false);
     if (g_gameRunning) Game_Stop();
     g_gameRunning = 0;
+    ResetRoster();
     InputTest_ClearKeys();
     InputTest_SetInjection(false);
     Audio_UseManualDevice(false);

@@ -1,0 +1,99 @@
+#include "page_frame_fixture.h"
+
+#include <cstring>
+
+#include "meshes/craft_meshes.h"
+#include "meshes/world_meshes.h"
+#include "shell/frame.h"
+#include "shell/input.h"
+#include "shell/render.h"
+#include "worlds/world.h"
+
+namespace sk_test {
+
+namespace {
+const char* const kAllNames[] = {
+    "BRICK",
+    "BackGrounds/Low/BACKGROUND",
+    "BackGrounds/Low/BKCLOUDS",
+    "BackGrounds/Low/WORLDTHREE",
+    "BackGrounds/Medium/WORLDTHREE",
+    "BackGrounds/High/WORLDTHREE",
+    "BackGrounds/Low/WORLDFOUR",
+    "BackGrounds/Low/WORLDFIVE",
+    "BackGrounds/Low/WORLDSIX",
+    "BackGrounds/Low/EARTHLIGHTS",
+    "BackGrounds/Low/WORLDSEVEN",
+};
+}  // namespace
+
+Rgb MenuTextureColour(const std::string& name) {
+    for (size_t i = 0; i < std::size(kAllNames); ++i)
+        if (name == kAllNames[i]) return Rgb{static_cast<uint8_t>(20 * (i + 1)), static_cast<uint8_t>(200 - 10 * i), 77};
+    return Rgb{0, 0, 0};
+}
+
+std::string LevelZero(const std::string& name) { return name + "0.bmp"; }
+
+void WriteMenuTextures() {
+    for (const char* name : kAllNames) ASSERT_TRUE(WriteBmp24(LevelZero(name), 8, 8, MenuTextureColour(name))) << name;
+}
+
+int DrawnGlyphs(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c != ' ' && c != '\'';
+    return n;
+}
+
+bool IsGlyphDraw(const GfxTraceEntry& e) {
+    if (e.kind != GfxTraceKind::Draw) return false;
+    return e.vertices != g_pageQuadVertices && e.vertices != g_ballHighVertices &&
+           e.vertices != g_ballLowStrip1Vertices && e.vertices != g_ballLowStrip2Vertices &&
+           e.vertices != g_ballLowStrip3Vertices && e.vertices != g_ballLowStrip4Vertices &&
+           e.vertices != g_ballBoxFrameNearVertices;
+}
+
+BoundMaterial::BoundMaterial(GfxDevice& device) : saved_(g_material) {
+    g_material = nullptr;
+    EXPECT_EQ(device.CreateMaterial(&g_material), S_OK);
+    D3DMATERIALHANDLE handle = 0;
+    g_material->GetHandle(&device, &handle);
+    device.SetLightState(D3DLIGHTSTATE_MATERIAL, handle);
+}
+
+BoundMaterial::~BoundMaterial() {
+    g_material->Release();
+    g_material = saved_;
+}
+
+void PageTest::SetUp() {
+    // The keyboard as the last test's final frame read it is not this test's.
+    memset(g_keyState, 0, sizeof g_keyState);
+    WriteMenuTextures();
+    ShellTest::SetUp();
+}
+
+std::vector<GfxTraceEntry> PageTest::FrameTrace(GfxTraceKind kind, int frames) {
+    return CallTrace(kind, [&] { Frames(frames); });
+}
+
+std::vector<GfxTraceEntry> PageTest::CallTrace(GfxTraceKind kind, const std::function<void()>& call) {
+    Gfx_TraceEnable(true);
+    call();
+    std::vector<GfxTraceEntry> out;
+    for (const GfxTraceEntry& e : Gfx_Trace())
+        if (e.kind == kind) out.push_back(e);
+    Gfx_TraceEnable(false);
+    return out;
+}
+
+void PageTest::StartWorld(int worldId, int screen) {
+    g_worldId = worldId;
+    g_menuMode = 0;
+    g_gameStartPending = 1;
+    g_screenState = screen;
+    Frames(2);
+    ASSERT_EQ(g_worldLoaded, 1);
+}
+
+}  // namespace sk_test

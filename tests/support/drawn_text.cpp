@@ -1,0 +1,63 @@
+#include "drawn_text.h"
+
+#include <cmath>
+
+#include "font/glyphs.h"
+
+namespace sk_test {
+
+char GlyphCharacter(const GfxTraceEntry& entry) {
+    if (entry.kind != GfxTraceKind::Draw) return 0;
+    for (const GlyphInfo& g : g_glyphTable)
+        if (g.vertices == entry.vertices) return static_cast<char>(g.code);
+    return 0;
+}
+
+std::vector<DrawnLine> DrawnLines(const std::vector<GfxTraceEntry>& trace) {
+    std::vector<DrawnLine> lines;
+    bool open = false;
+    float lastX = 0.0f;
+    for (const GfxTraceEntry& e : trace) {
+        if (e.kind != GfxTraceKind::Draw) continue;
+        const char c = GlyphCharacter(e);
+        if (!c) {
+            open = false;
+            continue;
+        }
+        const float x = e.world._41, y = e.world._42, z = e.world._43;
+        const float size = std::sqrt(e.world._11 * e.world._11 + e.world._12 * e.world._12 + e.world._13 * e.world._13);
+        if (open) {
+            DrawnLine& l = lines.back();
+            if (l.y == y && l.z == z && x > lastX && x - lastX <= 4.0f * size) {
+                l.text += c;
+                lastX = x;
+                continue;
+            }
+        }
+        lines.push_back({std::string(1, c), x, y, z, size, e.material.diffuse, e.material.diffuse.a});
+        lastX = x;
+        open = true;
+    }
+    return lines;
+}
+
+const DrawnLine* FindLine(const std::vector<DrawnLine>& lines, const std::string& text) {
+    for (const DrawnLine& l : lines)
+        if (l.text == text) return &l;
+    return nullptr;
+}
+
+std::vector<std::string> LineTexts(const std::vector<DrawnLine>& lines) {
+    std::vector<std::string> out;
+    for (const DrawnLine& l : lines) out.push_back(l.text);
+    return out;
+}
+
+std::string Unspaced(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+}  // namespace sk_test
