@@ -240,6 +240,27 @@ struct GlyphFamily {
 // The capitals: tu 0.51575 + 0.302985 x, tv 0.5 + 0.27525 y; levels -0.170711, -0.1, 0, 0.070711.
 extern const GlyphFamily g_glyphFamilyCapitals;
 
+// The small letters: tu 0.51575 + 0.303687 x, tv 0.5 + 0.2754 y (the bands weigh x lengths by the
+// ratio, 1.1027); the capitals' levels and ties. Their contours without a seam do not lead the
+// front bevel: such a contour's whole front bevel follows the back cap.
+inline constexpr GlyphFamily g_glyphFamilySmall = {
+    0.303687,
+    0.2754,
+    0.51575,
+    0.5,
+    {-0.170711f, -0.1f, 0.0f, 0.070711f},
+    GLYPH_TIES_LOWER_FIRST,
+    GLYPH_TIES_UPPER_FIRST,
+    false,
+    nullptr,
+};
+
+// A family that is another in everything but how its band quads are split.
+constexpr GlyphFamily Glyph_FamilyWithSplit(GlyphFamily family, GlyphQuadSplitFn split) {
+    family.split = split;
+    return family;
+}
+
 // A run of outline points whose vertices at one level store another z (a few glyphs keep the
 // back level as 0.070710 on some points and 0.070711 on others). The run may wrap past n-1.
 struct GlyphLevelRun {

@@ -17,5 +17,5 @@ extern const GlyphOutlineEntry g_glyphOutlinesDigits[10];
 extern const GlyphOutlineEntry g_glyphOutlinesSymbolsFirst[8];
 extern const GlyphOutlineEntry g_glyphOutlinesLowerNToZ[13];
 
-// The small letters' constants (texture scales, levels, ties) as n to z use them.
+// The small letters' constants (g_glyphFamilySmall) with the band split n to z use.
 extern const GlyphFamily g_glyphFamilySmallNZ;

@@ -10,21 +10,6 @@
 
 namespace {
 
-// The small letters map their caps with their own texture scale (0.303687 across, 0.2754 up: the
-// bands weigh x lengths by their ratio, 1.1027). Their contours without a seam do not lead the
-// front bevel: such a contour's whole front bevel follows the back cap.
-constexpr GlyphFamily kFamilyLower = {
-    0.303687,
-    0.2754,
-    0.51575,
-    0.5,
-    {-0.170711f, -0.1f, 0.0f, 0.070711f},
-    GLYPH_TIES_LOWER_FIRST,
-    GLYPH_TIES_UPPER_FIRST,
-    false,
-    nullptr,
-};
-
 // A side-wall quad split along the diagonal from the front outline point of its second point to
 // the back outline point of its first: the diagonal a flat edge gets. A few upright edges take it.
 void SplitWallFlat(uint8_t tris[6]) {
@@ -47,7 +32,7 @@ constexpr GlyphPoint kACounter[] = {
     {0.3655, 0.4766}, {0.3927, 0.5474}, {0.4618, 0.5773}, {0.5199, 0.5474}, {0.5458, 0.4766},
 };
 constexpr GlyphContour kAContours[] = {{kAOuter, 26}, {kACounter, 10}};
-constexpr GlyphOutline kLowerA = {.family = &kFamilyLower, .contours = kAContours, .contourCount = 2};
+constexpr GlyphOutline kLowerA = {.family = &g_glyphFamilySmall, .contours = kAContours, .contourCount = 2};
 static_assert(Glyph_VertexCount(kLowerA) == GLYPH_LOWER_A_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerA) == GLYPH_LOWER_A_INDEX_COUNT);
 
@@ -74,7 +59,7 @@ void SplitLowerB(const GlyphQuad& q, uint8_t tris[6]) {
 }
 
 constexpr GlyphOutline kLowerB = {
-    .family = &kFamilyLower, .contours = kBContours, .contourCount = 2, .split = SplitLowerB};
+    .family = &g_glyphFamilySmall, .contours = kBContours, .contourCount = 2, .split = SplitLowerB};
 static_assert(Glyph_VertexCount(kLowerB) == GLYPH_LOWER_B_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerB) == GLYPH_LOWER_B_INDEX_COUNT);
 
@@ -89,7 +74,7 @@ constexpr GlyphPoint kCOuter[] = {
     {0.4826, 0.7802},   {0.5378, 0.7516},   {0.7341, 0.7516},   {0.7917, 0.7802},
 };
 constexpr GlyphContour kCContours[] = {{kCOuter, 34}};
-constexpr GlyphOutline kLowerC = {.family = &kFamilyLower, .contours = kCContours, .contourCount = 1};
+constexpr GlyphOutline kLowerC = {.family = &g_glyphFamilySmall, .contours = kCContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerC) == GLYPH_LOWER_C_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerC) == GLYPH_LOWER_C_INDEX_COUNT);
 
@@ -109,7 +94,7 @@ constexpr GlyphPoint kDCounter[] = {
 constexpr double kDCounterOrigin = (0.4303 - 0.3077) / (0.8415 - 0.3077);
 constexpr GlyphContour kDContours[] = {{kDOuter, 17},
                                        {kDCounter, 12, GLYPH_SEAMLESS_ORIGIN, kDCounterOrigin}};
-constexpr GlyphOutline kLowerD = {.family = &kFamilyLower, .contours = kDContours, .contourCount = 2};
+constexpr GlyphOutline kLowerD = {.family = &g_glyphFamilySmall, .contours = kDContours, .contourCount = 2};
 static_assert(Glyph_VertexCount(kLowerD) == GLYPH_LOWER_D_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerD) == GLYPH_LOWER_D_INDEX_COUNT);
 
@@ -137,7 +122,7 @@ void SplitLowerE(const GlyphQuad& q, uint8_t tris[6]) {
         Glyph_SplitQuadBySweep(q, tris);
 }
 
-constexpr GlyphOutline kLowerE = {.family = &kFamilyLower,
+constexpr GlyphOutline kLowerE = {.family = &g_glyphFamilySmall,
                                   .contours = kEContours,
                                   .contourCount = 2,
                                   .capTu0 = 0.5165,
@@ -158,7 +143,7 @@ constexpr GlyphPoint kFOuter[] = {
     {0.5409, 0.1498}, {0.5409, 0.8497}, {0.5569, 0.9327},
 };
 constexpr GlyphContour kFContours[] = {{kFOuter, 38}};
-constexpr GlyphOutline kLowerF = {.family = &kFamilyLower, .contours = kFContours, .contourCount = 1};
+constexpr GlyphOutline kLowerF = {.family = &g_glyphFamilySmall, .contours = kFContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerF) == GLYPH_LOWER_F_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerF) == GLYPH_LOWER_F_INDEX_COUNT);
 
@@ -186,7 +171,7 @@ constexpr GlyphPoint kGBowlCounter[] = {
 };
 constexpr GlyphContour kGContours[] = {{kGOuter, 35}, {kGLoopCounter, 12}, {kGBowlCounter, 12}};
 constexpr uint8_t kGBowlFirst[] = {0, 2, 1};
-constexpr GlyphOutline kLowerG = {.family = &kFamilyLower,
+constexpr GlyphOutline kLowerG = {.family = &g_glyphFamilySmall,
                                   .contours = kGContours,
                                   .contourCount = 3,
                                   .ringOrder = {kGBowlFirst, nullptr, nullptr, kGBowlFirst}};
@@ -203,7 +188,7 @@ constexpr GlyphPoint kHOuter[] = {
     {0.3606, 0.8497}, {0.3766, 0.9327}, {0.4495, 0.9504},
 };
 constexpr GlyphContour kHContours[] = {{kHOuter, 28}};
-constexpr GlyphOutline kLowerH = {.family = &kFamilyLower, .contours = kHContours, .contourCount = 1};
+constexpr GlyphOutline kLowerH = {.family = &g_glyphFamilySmall, .contours = kHContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerH) == GLYPH_LOWER_H_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerH) == GLYPH_LOWER_H_INDEX_COUNT);
 
@@ -227,7 +212,7 @@ constexpr GlyphPoint kIDot[] = {
 };
 constexpr GlyphContour kIContours[] = {{kIStem, 16}, {kIDot, 8}};
 constexpr uint8_t kDotFirst[] = {1, 0};
-constexpr GlyphOutline kLowerI = {.family = &kFamilyLower,
+constexpr GlyphOutline kLowerI = {.family = &g_glyphFamilySmall,
                                   .contours = kIContours,
                                   .contourCount = 2,
                                   .ringOrder = {kDotFirst, kDotFirst, nullptr, nullptr}};
@@ -248,7 +233,7 @@ constexpr GlyphPoint kJBody[] = {
 };
 constexpr GlyphContour kJContours[] = {{kJDot, 8}, {kJBody, 21}};
 constexpr uint8_t kBodyFirst[] = {1, 0};
-constexpr GlyphOutline kLowerJ = {.family = &kFamilyLower,
+constexpr GlyphOutline kLowerJ = {.family = &g_glyphFamilySmall,
                                   .contours = kJContours,
                                   .contourCount = 2,
                                   .ringOrder = {nullptr, nullptr, nullptr, kBodyFirst}};
@@ -268,7 +253,7 @@ constexpr GlyphPoint kKOuter[] = {
     {0.8422, 0.7435}, {0.7779, 0.7598}, {0.7656, 0.8469},
 };
 constexpr GlyphContour kKContours[] = {{kKOuter, 38}};
-constexpr GlyphOutline kLowerK = {.family = &kFamilyLower, .contours = kKContours, .contourCount = 1};
+constexpr GlyphOutline kLowerK = {.family = &g_glyphFamilySmall, .contours = kKContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerK) == GLYPH_LOWER_K_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerK) == GLYPH_LOWER_K_INDEX_COUNT);
 
@@ -280,7 +265,7 @@ constexpr GlyphPoint kLOuter[] = {
     {0.3266, 0.0374}, {kHeavyStem, 0.1498}, {kHeavyStem, 0.4875}, {0.3297, 0.5978},
 };
 constexpr GlyphContour kLContours[] = {{kLOuter, 16}};
-constexpr GlyphOutline kLowerL = {.family = &kFamilyLower, .contours = kLContours, .contourCount = 1};
+constexpr GlyphOutline kLowerL = {.family = &g_glyphFamilySmall, .contours = kLContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerL) == GLYPH_LOWER_L_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerL) == GLYPH_LOWER_L_INDEX_COUNT);
 
@@ -296,7 +281,7 @@ constexpr GlyphPoint kMOuter[] = {
     {0.0333, 0.0374}, {0.1334, 0.0},
 };
 constexpr GlyphContour kMContours[] = {{kMOuter, 37}};
-constexpr GlyphOutline kLowerM = {.family = &kFamilyLower, .contours = kMContours, .contourCount = 1};
+constexpr GlyphOutline kLowerM = {.family = &g_glyphFamilySmall, .contours = kMContours, .contourCount = 1};
 static_assert(Glyph_VertexCount(kLowerM) == GLYPH_LOWER_M_VERTEX_COUNT);
 static_assert(Glyph_IndexCount(kLowerM) == GLYPH_LOWER_M_INDEX_COUNT);
 

@@ -23,18 +23,8 @@ void SplitSmallLetterQuad(const GlyphQuad& quad, uint8_t tris[6]) {
 
 }  // namespace
 
-// The small letters' constants: the texture runs 0.303687 across and 0.2754 up per unit.
-const GlyphFamily g_glyphFamilySmallNZ = {
-    0.303687,
-    0.2754,
-    0.51575,
-    0.5,
-    {-0.170711f, -0.1f, 0.0f, 0.070711f},
-    GLYPH_TIES_LOWER_FIRST,
-    GLYPH_TIES_UPPER_FIRST,
-    false,
-    SplitSmallLetterQuad,
-};
+// The small letters' constants, with the back chamfer split as above (a to m keep the plain sweep).
+constexpr GlyphFamily g_glyphFamilySmallNZ = Glyph_FamilyWithSplit(g_glyphFamilySmall, SplitSmallLetterQuad);
 
 namespace {
 

@@ -255,12 +255,7 @@ int Overlay_DrawCountdownGauge() {
     device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_menuViewMatrix);
     advancePhase(g_clockLightPhase);
     placeLight(g_clockLightPhase, false);
-    // The clock's one-frame expiry flag must reach the objective logic, which does not run while
-    // the game is paused: an expiry raised just before the pause page opened is kept until play
-    // resumes.
-    const int pendingExpiry = g_countdownClock.expired;
     g_countdownClock.Update();
-    if (pendingExpiry && g_screenState == SCREEN_PAUSE) g_countdownClock.expired = 1;
     static const double clockPos[3] = {-11.5, 8.75, 20.0};
     g_countdownClock.Draw(device, clockPos, 1.0);
     device->EndScene();

@@ -6,23 +6,15 @@
 
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
-const GlyphOutline& Outline(char c) {
-    for (const GlyphOutlineEntry& e : g_glyphOutlinesDigits)
-        if (e.code == c) return *e.outline;
-    for (const GlyphOutlineEntry& e : g_glyphOutlinesSymbolsFirst)
-        if (e.code == c) return *e.outline;
-    ADD_FAILURE() << "no outline for " << c;
-    return *g_glyphOutlinesDigits[0].outline;
-}
+const GlyphOutline& Outline(char c) { return OutlineFor(c); }
 
-GlyphMesh& Make(char c) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(Outline(c), &mesh), 0);
-    return mesh;
-}
+GlyphMesh& Make(char c) { return Generated(Outline(c), c); }
 
 }  // namespace
 

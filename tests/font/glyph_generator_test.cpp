@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "solid_checks.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
@@ -28,11 +31,7 @@ constexpr GlyphOutline kPiecesGlyph = {
 constexpr GlyphOutline kSeamlessGlyph = {
     .family = &g_glyphFamilyCapitals, .contours = kSeamless, .contourCount = 1};
 
-GlyphMesh& Make(const GlyphOutline& g) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(g, &mesh), 0);
-    return mesh;
-}
+GlyphMesh& Make(const GlyphOutline& g) { return Generated(g); }
 
 std::vector<GlyphSection> Sections(const GlyphMesh& m) {
     std::vector<GlyphSection> s;

@@ -7,7 +7,10 @@
 
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
+#include "glyph_lookup.h"
 #include "solid_checks.h"
+
+using namespace font_test;
 
 TEST(GlyphTable, EveryPrintableCharacterButSpaceHasOneGlyph) {
     std::set<int> codes;
@@ -27,27 +30,6 @@ TEST(GlyphTable, BuildersWriteTheirStatedWidths) {
 }
 
 namespace {
-
-// Outlines of the glyphs that have them, by code.
-const GlyphOutline* OutlineOf(int code) {
-    struct Group {
-        const GlyphOutlineEntry* entries;
-        int count;
-    };
-    const Group groups[] = {
-        {g_glyphOutlinesUpperAToL, 12},
-        {g_glyphOutlinesLowerAToM, 13},
-        {g_glyphOutlinesUpperMToZ, 14},
-        {g_glyphOutlinesSymbolsRest, 24},
-        {g_glyphOutlinesDigits, 10},
-        {g_glyphOutlinesSymbolsFirst, 8},
-        {g_glyphOutlinesLowerNToZ, 13},
-    };
-    for (const Group& gr : groups)
-        for (int i = 0; i < gr.count; ++i)
-            if (gr.entries[i].code == code) return gr.entries[i].outline;
-    return nullptr;
-}
 
 // What is stated of particular glyphs: the y range after building and points (in the
 // outline's own coordinates: x from the glyph's middle, or from its left side where fromLeft is

@@ -11,6 +11,9 @@
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
 #include "solid_checks.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
@@ -18,19 +21,10 @@ using PointId = std::pair<int, int>;  // contour, point
 
 const GlyphOutline& Outline(char letter) { return *g_glyphOutlinesLowerAToM[letter - 'a'].outline; }
 
-GlyphMesh& Make(char letter) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(Outline(letter), &mesh), 0) << letter;
-    return mesh;
-}
+GlyphMesh& Make(char letter) { return Generated(Outline(letter), letter); }
 
 // The letter's stored arrays, as its builder writes them.
-const GlyphInfo& Built(char letter) {
-    const GlyphInfo* g = Glyph_Find(letter);
-    EXPECT_NE(g, nullptr);
-    EXPECT_EQ(g->build(g->vertices, g->indices, g->width), 0);
-    return *g;
-}
+const GlyphInfo& Built(char letter) { return BuiltGlyph(letter); }
 
 GlyphPoint Inset(const GlyphContour& c, int j) {
     int n = c.count;
@@ -245,28 +239,6 @@ TEST(LowerAToM, VertexBlocksFollowTheRingsInEachLettersContourOrder) {
 }
 
 namespace {
-
-struct Stretch {
-    GlyphSection section;
-    int contour;  // -1 for a cap
-    int triangles;
-    bool operator==(const Stretch& o) const {
-        return section == o.section && contour == o.contour && triangles == o.triangles;
-    }
-};
-
-std::vector<Stretch> Stretches(const GlyphMesh& m) {
-    std::vector<Stretch> runs;
-    for (int t = 0; t < m.indexCount / 3; ++t) {
-        auto s = static_cast<GlyphSection>(m.section[t]);
-        int contour = IsCap(s) ? -1 : m.info[m.indices[3 * t]].contour;
-        if (!runs.empty() && runs.back().section == s && runs.back().contour == contour)
-            ++runs.back().triangles;
-        else
-            runs.push_back({s, contour, 1});
-    }
-    return runs;
-}
 
 // The quad that band triangles t and t + 1 make: its outline edge's first point.
 int QuadOf(const GlyphMesh& m, int t, int n) {

@@ -8,6 +8,9 @@
 
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
@@ -19,18 +22,9 @@ const GlyphOutline& Outline(char letter) {
     return *e.outline;
 }
 
-GlyphMesh& Make(char letter) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(Outline(letter), &mesh), 0) << letter;
-    return mesh;
-}
+GlyphMesh& Make(char letter) { return Generated(Outline(letter), letter); }
 
-const GlyphInfo& Build(char letter) {
-    const GlyphInfo* g = Glyph_Find(letter);
-    EXPECT_NE(g, nullptr);
-    EXPECT_EQ(g->build(g->vertices, g->indices, g->width), 0);
-    return *g;
-}
+const GlyphInfo& Build(char letter) { return BuiltGlyph(letter); }
 
 // Where a line across the outline (level at height `at`, or upright at abscissa `at`) enters and
 // leaves the material: the lengths of material, gap, material, ... along it.

@@ -12,20 +12,16 @@
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
 #include "solid_checks.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
-const GlyphOutline& Outline(int code) {
-    for (const GlyphOutlineEntry& e : g_glyphOutlinesSymbolsRest)
-        if (e.code == code) return *e.outline;
-    ADD_FAILURE() << "no outline for " << code;
-    return *g_glyphOutlinesSymbolsRest[0].outline;
-}
+const GlyphOutline& Outline(int code) { return OutlineFor(code); }
 
 GlyphMesh& Make(int code, const GlyphOutline* outline = nullptr) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(outline ? *outline : Outline(code), &mesh), 0) << char(code);
-    return mesh;
+    return Generated(outline ? *outline : Outline(code), code);
 }
 
 struct Ref {
@@ -109,12 +105,7 @@ bool SegmentsCross(GlyphPoint a, GlyphPoint b, GlyphPoint c, GlyphPoint d) {
     return orient(a, b, c) * orient(a, b, d) < 0 && orient(c, d, a) * orient(c, d, b) < 0;
 }
 
-const GlyphInfo& Build(int code) {
-    const GlyphInfo* g = Glyph_Find(code);
-    EXPECT_NE(g, nullptr);
-    EXPECT_EQ(g->build(g->vertices, g->indices, g->width), 0);
-    return *g;
-}
+const GlyphInfo& Build(int code) { return BuiltGlyph(code); }
 
 }  // namespace
 

@@ -9,16 +9,15 @@
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
 #include "solid_checks.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
 const GlyphOutline& Outline(char letter) { return *g_glyphOutlinesUpperMToZ[letter - 'M'].outline; }
 
-GlyphMesh& Make(char letter) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(Outline(letter), &mesh), 0);
-    return mesh;
-}
+GlyphMesh& Make(char letter) { return Generated(Outline(letter), letter); }
 
 // The middle of the outline's x extent: the x that the builder frame moves to 0.
 double MiddleX(const GlyphOutline& g) {

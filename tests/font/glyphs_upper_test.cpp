@@ -9,16 +9,15 @@
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
 #include "solid_checks.h"
+#include "glyph_lookup.h"
+
+using namespace font_test;
 
 namespace {
 
 const GlyphOutline& Outline(char letter) { return *g_glyphOutlinesUpperAToL[letter - 'A'].outline; }
 
-GlyphMesh& Make(char letter) {
-    static GlyphMesh mesh;
-    EXPECT_EQ(Glyph_Generate(Outline(letter), &mesh), 0);
-    return mesh;
-}
+GlyphMesh& Make(char letter) { return Generated(Outline(letter), letter); }
 
 // The outline point nearest (x, y) in the listed three-decimal coordinates.
 int PointAt(const GlyphContour& c, double x, double y) {
@@ -29,28 +28,6 @@ int PointAt(const GlyphContour& c, double x, double y) {
             best = j;
     EXPECT_LT(std::hypot(c.points[best].x - x, c.points[best].y - y), 0.002);
     return best;
-}
-
-struct Stretch {
-    GlyphSection section;
-    int contour;  // -1 for a cap
-    int triangles;
-    bool operator==(const Stretch& o) const {
-        return section == o.section && contour == o.contour && triangles == o.triangles;
-    }
-};
-
-std::vector<Stretch> Stretches(const GlyphMesh& m) {
-    std::vector<Stretch> runs;
-    for (int t = 0; t < m.indexCount / 3; ++t) {
-        auto s = static_cast<GlyphSection>(m.section[t]);
-        int contour = (s == GLYPH_FRONT_CAP || s == GLYPH_BACK_CAP) ? -1 : m.info[m.indices[3 * t]].contour;
-        if (!runs.empty() && runs.back().section == s && runs.back().contour == contour)
-            ++runs.back().triangles;
-        else
-            runs.push_back({s, contour, 1});
-    }
-    return runs;
 }
 
 }  // namespace

@@ -5,76 +5,54 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <string>
+#include <utility>
 #include <vector>
 
-#include "font/glyphs.h"
-#include "gfx_support.h"
+#include "glyph_render.h"
+#include "platform/display.h"
 #include "shell/matrix.h"
-#include "shell/render.h"
 
-using sk_test::GlDisplay;
+using namespace font_test;
 using sk_test::PixelAt;
 using sk_test::Rgb;
 
 namespace {
 
-struct Placed {
-    const GlyphInfo* glyph;
-    double centre[3];
-};
-
-// Two lines, each centred on x = 0 at its own y, as a centred 3D text of size 1 lays them out.
-std::vector<Placed> Layout() {
-    std::vector<Placed> out;
+// Two lines, each centred on x = 0 at its own y, as a centred 3D text of size 1 lays them out:
+// here each glyph's origin is the middle of its whole cell (width + 0.3), and the line's extent
+// leaves out the last cell's 0.3, so the glyphs stand 0.15 right of LayOutLine's.
+std::vector<PlacedGlyph> Layout(double ax, double ay) {
+    std::vector<PlacedGlyph> out;
     const std::pair<const char*, double> lines[] = {{"abcdefg", 1.5}, {"hijklm", -1.9}};
     for (auto [text, y] : lines) {
-        std::vector<Placed> line;
+        std::vector<PlacedGlyph> line;
         double x = 0.0, previous = 0.0;
         for (const char* p = text; *p; ++p) {
             const GlyphInfo* g = Glyph_Find(*p);
             const double advance = *g->width + 0.3;
             x += p == text ? advance / 2 : previous / 2 + advance / 2;
             previous = advance;
-            line.push_back({g, {x, y, 0.0}});
+            line.push_back({g, x, y, 1.0, {}});
         }
         const double total = x + previous / 2 - 0.3;
-        for (Placed& q : line) q.centre[0] -= total / 2;
+        for (PlacedGlyph& q : line) {
+            q.x -= total / 2;
+            const double centre[3] = {q.x, q.y, 0.0}, angles[3] = {ax, ay, 0};
+            Matrix_BuildWorld(&q.world, centre, angles, 1.0);
+        }
         out.insert(out.end(), line.begin(), line.end());
     }
     return out;
 }
 
-Image Draw(GlDisplay& gl, const std::vector<Placed>& placed, const double angles[3], uint32_t background) {
-    GfxDevice* dev = gl.device();
-    gl.BeginFrame(background);
-    std::memset(&g_materialDesc, 0, sizeof g_materialDesc);
-    g_materialDesc.dwSize = sizeof g_materialDesc;
-    g_materialDesc.diffuse = {1.0f, 0.8f, 0.3f, 1.0f};
-    g_materialDesc.emissive = {0.25f, 0.2f, 0.075f, 1.0f};
-    g_material->SetMaterial(&g_materialDesc);
-    dev->SetTexture(0, nullptr);
-    for (const Placed& q : placed) {
-        Matrix_BuildWorld(&g_worldMatrix, q.centre, angles, 1.0);
-        dev->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_worldMatrix);
-        EXPECT_EQ(dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, q.glyph->vertices,
-                                            q.glyph->vertexCount, q.glyph->indices, q.glyph->indexCount),
-                  S_OK)
-            << q.glyph->builder;
-    }
-    return gl.EndFrame();
-}
+// A warmer gold over a greyer blue, the light further back and higher than the other screenshots'.
+const GlyphLook kLook = {0x182028, {1.0f, 0.8f, 0.3f, 1.0f}, {0.25f, 0.2f, 0.075f, 1.0f}, {-4, 6, -30}};
 
 }  // namespace
 
 TEST(LowerAToMScreenshot, LettersShowTheirStrokesAndTheirCountersStayOpen) {
-    for (const char* p = "abcdefghijklm"; *p; ++p) {
-        const GlyphInfo* g = Glyph_Find(*p);
-        ASSERT_NE(g, nullptr);
-        ASSERT_EQ(g->build(g->vertices, g->indices, g->width), 0);
-    }
-    GlDisplay gl(640);
+    ASSERT_TRUE(BuildGlyphs("abcdefghijklm"));
+    sk_test::GlDisplay gl(640);
     ASSERT_TRUE(gl.ok()) << std::hex << gl.result();
     GfxDevice* dev = gl.device();
     ASSERT_TRUE(dev->HasGL());
@@ -85,14 +63,10 @@ TEST(LowerAToMScreenshot, LettersShowTheirStrokesAndTheirCountersStayOpen) {
     ASSERT_EQ(Display_SetProjectionMatrix(&projection, 2 * std::atan(3.7f / distance), 0.75f, 1, 100), S_OK);
     dev->SetTransform(D3DTRANSFORMSTATE_VIEW, &view);
     dev->SetTransform(D3DTRANSFORMSTATE_PROJECTION, &projection);
-    Display_InitLight(&g_lightDesc, D3DLIGHT_POINT, -4, 6, -30);
-    g_light->SetLight(&g_lightDesc);
 
-    const uint32_t background = 0x182028;
     const Rgb back{0x18, 0x20, 0x28};
-    const std::vector<Placed> placed = Layout();
-    const double facing[3] = {0, 0, 0};
-    const Image frame = Draw(gl, placed, facing, background);
+    const std::vector<PlacedGlyph> placed = Layout(0, 0);
+    const Image frame = DrawGlyphs(gl, placed, kLook);
     EXPECT_TRUE(sk_test::WritePng("/tmp/sk_lower_a_m.png", frame));
 
     // Points in each letter's own frame (x from its left side, y above the baseline): in a stroke,
@@ -116,17 +90,15 @@ TEST(LowerAToMScreenshot, LettersShowTheirStrokesAndTheirCountersStayOpen) {
         {'m', 0.50, 0.50, false},  {'m', 1.04, 0.50, false},
     };
     for (const Spot& s : spots) {
-        const Placed* q = nullptr;
-        for (const Placed& c : placed)
+        const PlacedGlyph* q = nullptr;
+        for (const PlacedGlyph& c : placed)
             if (c.glyph->code == s.letter) q = &c;
         ASSERT_NE(q, nullptr);
-        D3DMATRIX world;
-        Matrix_BuildWorld(&world, q->centre, facing, 1.0);
         const float w = *q->glyph->width;
         const D3DVECTOR local = {static_cast<float>(s.x - 0.5 * w), static_cast<float>(s.y - 0.5),
                                  -0.170711f};
         float px = 0, py = 0;
-        ASSERT_TRUE(sk_test::ProjectToPixel(*dev, world, local, &px, &py));
+        ASSERT_TRUE(sk_test::ProjectToPixel(*dev, q->world, local, &px, &py));
         const Rgb pixel = PixelAt(frame, static_cast<int>(px), static_cast<int>(py));
         if (s.stroke) {
             // The front face, turned to the light: well lit, in the letters' warm colour.
@@ -139,8 +111,7 @@ TEST(LowerAToMScreenshot, LettersShowTheirStrokesAndTheirCountersStayOpen) {
 
     // Turned, the bevels and walls catch the light at other angles: the letters show a range of
     // shades, not one flat colour.
-    const double turned[3] = {-0.35, 0.55, 0};
-    const Image side = Draw(gl, placed, turned, background);
+    const Image side = DrawGlyphs(gl, Layout(-0.35, 0.55), kLook);
     EXPECT_TRUE(sk_test::WritePng("/tmp/sk_lower_a_m_turned.png", side));
     std::vector<int> shades(16, 0);
     for (int y = 0; y < side.height; ++y)

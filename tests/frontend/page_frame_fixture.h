@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "menu_textures.h"
 #include "shell_harness.h"
 
 namespace sk_test {
-
-// The colour of a menu texture's fixture file, told apart by its file name.
-Rgb MenuTextureColour(const std::string& name);
-// Writes the level-0 file of every menu texture (and the Medium and High title backgrounds).
-void WriteMenuTextures();
-// The level-0 file name of a texture name.
-std::string LevelZero(const std::string& name);
 
 // Number of glyphs a 3D text draws: every character but spaces (and apostrophes).
 int DrawnGlyphs(const std::string& text);

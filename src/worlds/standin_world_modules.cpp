@@ -1,0 +1,69 @@
+// Empty worlds until each world's own module lands: they load nothing, move nothing and draw
+// nothing, so a world can be started, run and left. Each real module replaces its block here.
+#include "worlds/world_modules.h"
+
+void Radiality_SetUp() {}
+void Radiality_CleanUp() {}
+void Radiality_Update() {}
+void Radiality_Render(GfxDevice*) {}
+
+void Orthogonality_SetUp() {}
+void Orthogonality_CleanUp() {}
+void Orthogonality_Update() {}
+void Orthogonality_Render(GfxDevice*) {}
+
+void Arena_SetUp() {}
+void Arena_CleanUp() {}
+void Arena_Update() {}
+void Arena_Render(GfxDevice*) {}
+
+void ScratchPad_SetUp() {}
+void ScratchPad_CleanUp() {}
+void ScratchPad_Update() {}
+void ScratchPad_Render(GfxDevice*) {}
+
+void Tutorial_SetUp() {}
+void Tutorial_CleanUp() {}
+void Tutorial_Update() {}
+void Tutorial_UpdateIntro() {}
+void Tutorial_Render(GfxDevice*) {}
+
+void Mission1_SetUp() {}
+void Mission1_CleanUp() {}
+void Mission1_Update() {}
+void Mission1_UpdateIntro() {}
+void Mission1_Render(GfxDevice*) {}
+
+void Mission2_SetUp() {}
+void Mission2_CleanUp() {}
+void Mission2_Update() {}
+void Mission2_UpdateIntro() {}
+void Mission2_Render(GfxDevice*) {}
+
+void Mission3_SetUp() {}
+void Mission3_CleanUp() {}
+void Mission3_Update() {}
+void Mission3_UpdateIntro() {}
+void Mission3_Render(GfxDevice*) {}
+
+void Mission4_SetUp() {}
+void Mission4_CleanUp() {}
+void Mission4_Update() {}
+void Mission4_UpdateIntro() {}
+void Mission4_Render(GfxDevice*) {}
+
+void Mission5_SetUp() {}
+void Mission5_CleanUp() {}
+void Mission5_Update() {}
+void Mission5_UpdateIntro() {}
+void Mission5_Render(GfxDevice*) {}
+
+void ArcadeBoxes_SetUp() {}
+void ArcadeBoxes_CleanUp() {}
+void ArcadeBoxes_Update() {}
+void ArcadeBoxes_Render(GfxDevice*) {}
+
+void ArcadeBoxesBumpers_SetUp() {}
+void ArcadeBoxesBumpers_CleanUp() {}
+void ArcadeBoxesBumpers_Update() {}
+void ArcadeBoxesBumpers_Render(GfxDevice*) {}

@@ -1,0 +1,151 @@
+#include "worlds/world_frame.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "meshes/craft_meshes.h"
+#include "meshes/world_meshes.h"
+#include "playerdata/settings.h"
+#include "shell/game.h"
+#include "shell/miptexture.h"
+#include "shell/render.h"
+#include "shell/sound.h"
+#include "shell/sound_handles.h"
+#include "shell/winmain.h"
+#include "worlds/world_shared.h"
+
+MipTexture* g_worldTextureList[WORLD_TEXTURE_SLOTS];
+int g_worldTextureCount;
+int g_musicPlaylist[MUSIC_TRACK_SLOTS];
+int g_musicTrackCount;
+int g_musicTrackIndex;
+int g_worldSetUpStopped;
+SpaceDust* g_spaceDust;
+
+namespace {
+MipTexture** const kSharedSlots[] = {
+    &g_texSky,          &g_texBrick,        &g_texCheaperBox,    &g_texBumper,       &g_texBumperB,
+    &g_texCheapTetBumpers, &g_texCheapBumpers, &g_texCheapBumpersB, &g_texBarrel,   &g_texCraftBase,
+    &g_texCraftArms,    &g_texCraftEngines, &g_texCraftNozzles,  &g_texCraftJaw,     &g_texCraftCrane,
+    &g_texEnemySocket,  &g_texEnemyBarrel,  &g_texEnemyBase,     &g_texEnemyArms,    &g_texEnemyMount,
+    &g_texEnemyEngines, &g_texRetrieverTop, &g_texRetrieverSkirt, &g_texMagnet,      &g_texDumpster,
+};
+
+void setWhite(D3DCOLORVALUE& c) { c.r = c.g = c.b = 1.0f; }
+
+void commitMaterial() {
+    if (g_material) g_material->SetMaterial(&g_materialDesc);
+}
+}  // namespace
+
+void World_ClearTextureList() {
+    for (MipTexture*& t : g_worldTextureList) t = nullptr;
+    g_worldTextureCount = 0;
+}
+
+int World_LoadTexture(const char* name, MipTexture** slot) {
+    *slot = nullptr;
+    // A list that is full could not be released again: no world comes near it.
+    if (g_worldTextureCount >= WORLD_TEXTURE_SLOTS || FAILED(MipTexture_LoadOrWarn(name, slot, g_launcherWindow))) {
+        g_worldSetUpStopped = 1;
+        return 0;
+    }
+    // Listed before it is made resident, so that the clean-up frees it even when the device refuses.
+    g_worldTextureList[g_worldTextureCount++] = *slot;
+    if (FAILED(MipTexture::Restore(*slot, g_framework ? g_framework->GetD3DDevice() : nullptr))) {
+        g_worldSetUpStopped = 1;
+        return 0;
+    }
+    return 1;
+}
+
+char* World_SkyName(char* out, size_t size, const char* sky, int setCount) {
+    static const char* const kSets[4] = {"Low", "Medium", "High", "VeryHigh"};
+    int set = g_displaySettings.backgroundResolution;
+    if (set > setCount - 1) set = setCount - 1;
+    if (set > 3) set = 3;
+    if (set < 0) set = 0;
+    std::snprintf(out, size, "BackGrounds/%s/%s", kSets[set], sky);
+    return out;
+}
+
+void World_ReleaseTextures() {
+    for (int i = 0; i < g_worldTextureCount && i < WORLD_TEXTURE_SLOTS; ++i) {
+        MipTexture* t = g_worldTextureList[i];
+        MipTexture::ReleaseSurface(t);
+        MipTexture::DeleteBitmaps(t);
+        delete t;
+    }
+    World_ClearTextureList();
+    for (MipTexture** slot : kSharedSlots) *slot = nullptr;
+}
+
+void World_LoadPlaylist(const char* const* files, int count, int startIndex) {
+    g_musicTrackCount = 0;
+    for (int i = 0; i < count && g_musicTrackCount < MUSIC_TRACK_SLOTS; ++i)
+        g_musicPlaylist[g_musicTrackCount++] = Sound_Load(files[i]);
+    g_musicTrackIndex = startIndex;
+    g_worldMusicSound = (startIndex >= 0 && startIndex < g_musicTrackCount) ? g_musicPlaylist[startIndex] : SOUND_NONE;
+}
+
+void World_LoadEffectSounds() {
+    struct Pool {
+        const char* file;
+        int* handles;
+    };
+    const Pool pools[] = {
+        {"que2red1.voc", g_sndCueHitsRed}, {"kathorshot.voc", g_sndCraftShot},
+        {"kathorshot2.voc", g_sndCraftShot2}, {"enemyshot.voc", g_sndEnemyShot},
+        {"kathor2que.voc", g_sndCraftHitsCue},
+    };
+    for (const Pool& p : pools) {
+        p.handles[0] = Sound_Load(p.file);
+        for (int i = 1; i < 4; ++i) p.handles[i] = Sound_Duplicate(p.handles[0]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        char file[32];
+        std::snprintf(file, sizeof file, "red2red%d.voc", i + 1);
+        g_sndRedToRed[i] = Sound_Load(file);
+    }
+}
+
+void World_DrawSky(GfxDevice* device) {
+    setWhite(g_materialDesc.diffuse);
+    setWhite(g_materialDesc.ambient);
+    setWhite(g_materialDesc.specular);
+    setWhite(g_materialDesc.emissive);
+    commitMaterial();
+    device->SetTexture(0, g_texSky ? g_texSky->texture : nullptr);
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_identityMatrix);
+    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
+    device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, g_nebulaSphereVertices, NEBULA_SPHERE_VERTEX_COUNT,
+                                 g_nebulaSphereIndices, NEBULA_SPHERE_INDEX_COUNT, 0);
+}
+
+void SpaceDust_Draw(GfxDevice* device, const double viewer[3]) {
+    device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+
+    const double x = viewer[0], y = viewer[1], z = viewer[2];
+    double d = std::pow(0.00002 * std::sqrt(x * x + y * y + z * z + 10.0), 3.0);
+    if (d > 1.0) d = 1.0;
+    if (d < 0.0) d = 0.0;
+
+    setWhite(g_materialDesc.diffuse);
+    setWhite(g_materialDesc.ambient);
+    setWhite(g_materialDesc.specular);
+    setWhite(g_materialDesc.emissive);
+    g_materialDesc.diffuse.a = static_cast<float>(1.0 - d);
+    g_materialDesc.emissive.a = static_cast<float>(1.0 - d);
+    commitMaterial();
+
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_identityMatrix);
+    device->SetTexture(0, g_texBrick ? g_texBrick->texture : nullptr);
+    device->DrawPrimitive(D3DPT_POINTLIST, D3DFVF_VERTEX, g_spaceDustVertices, SPACE_DUST_VERTEX_COUNT, 0);
+
+    device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    g_materialDesc.diffuse.a = 0.0f;
+    g_materialDesc.emissive.a = 0.0f;
+    commitMaterial();
+}

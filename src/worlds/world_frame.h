@@ -1,0 +1,63 @@
+// What every world module does the same way: its texture list and the loading and release of its
+// textures, the sky's folder by background resolution, the music playlist, the effect sounds of
+// every world, the sky sphere and the space dust. A world's own module calls these from its
+// set-up, render and clean-up.
+#pragma once
+#include <cstddef>
+
+class GfxDevice;
+struct MipTexture;
+
+constexpr int WORLD_TEXTURE_SLOTS = 100;
+constexpr int MUSIC_TRACK_SLOTS = 8;
+
+// Every texture the running world loaded, in load order; the clean-up releases exactly these.
+extern MipTexture* g_worldTextureList[WORLD_TEXTURE_SLOTS];
+extern int g_worldTextureCount;
+
+// The world's music tracks (sound handles), their number and the one now due; the world update
+// plays them one after the other (g_worldMusicSound is the one playing).
+extern int g_musicPlaylist[MUSIC_TRACK_SLOTS];
+extern int g_musicTrackCount;
+extern int g_musicTrackIndex;
+
+// Set when a set-up stopped early on a texture that could not be loaded or made resident; the
+// runner then cleans the world up at once and nothing of it runs. Cleared before every set-up.
+extern int g_worldSetUpStopped;
+
+// The space dust: it has no data of its own; every set-up makes one and SpaceDust_Draw draws it.
+struct SpaceDust {};
+extern SpaceDust* g_spaceDust;
+
+// Empties the texture list (all entries cleared, count 0). The first step of every set-up's
+// textures.
+void World_ClearTextureList();
+
+// Loads the texture `name` (levels "%s%d.bmp") into *slot, makes it resident on the display's
+// device and appends it to the texture list. A missing level 0 shows the "Mipmap" box on the
+// launcher window; a device that refuses it shows nothing. Either way g_worldSetUpStopped is set,
+// 0 is returned and the set-up must stop at once. 1 when the texture is ready.
+int World_LoadTexture(const char* name, MipTexture** slot);
+
+// "BackGrounds/Low/<sky>" .. "BackGrounds/VeryHigh/<sky>" chosen by the display settings'
+// background resolution 0 .. 3 among the first `setCount` folders (a world whose sky has three
+// sets uses the third for resolution 3). Writes at most `size` bytes; returns out.
+char* World_SkyName(char* out, size_t size, const char* sky, int setCount);
+
+// Releases every texture of the list (device texture, level pictures, the record itself), empties
+// the list and sets every shared texture slot to none. The first step of every clean-up.
+void World_ReleaseTextures();
+
+// The music: the tracks loaded in order into the playlist (at most MUSIC_TRACK_SLOTS), the index
+// set to `startIndex` and g_worldMusicSound to that track (not started).
+void World_LoadPlaylist(const char* const* files, int count, int startIndex);
+
+// The effect sounds of every world: the cue-hits-red, craft shot, second craft shot, enemy shot
+// and craft-hits-cue pools (each a load and three duplicates), then the eight red-to-red sounds.
+void World_LoadEffectSounds();
+
+// The sky sphere in the world's sky texture, white, with the linear mip filter.
+void World_DrawSky(GfxDevice* device);
+
+// The space dust seen from `viewer`: fully visible near the origin, faded out by 50,000.
+void SpaceDust_Draw(GfxDevice* device, const double viewer[3]);
