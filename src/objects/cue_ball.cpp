@@ -367,7 +367,7 @@ void CollideCluster(CueBall& ball, Cluster* cluster, int referenceElement, int e
         }
         e->flash = 4.0;
         e->hits += 1;
-        if (e->hits == cluster->hitsToDestroy) {
+        if (e->hits >= cluster->hitsToDestroy) {  // 0: the first contact explodes it
             e->exploded = 1;
             cluster->explosionCounter += 1;
             Bumper_PlayExplosionSound();

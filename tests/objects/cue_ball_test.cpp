@@ -217,7 +217,8 @@ TEST_F(CueBallTest, BumperContactsBounceScoreAndExplode) {
         int hitsToDestroy;
         float vz;  // after the first contact, moving at 3 toward the element
         bool explodes;
-    } cases[] = {{1.0f, 10, -7.5f, false}, {0.1f, 10, 3.0f - 0.75f, false}, {1.0f, 1, -7.5f, true}};
+    } cases[] = {{1.0f, 10, -7.5f, false}, {0.1f, 10, 3.0f - 0.75f, false}, {1.0f, 1, -7.5f, true},
+                 {1.0f, 0, -7.5f, true}};  // hits to destroy 0: the first contact explodes it
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bounciness " << c.bounciness << " hits " << c.hitsToDestroy);
         BumperLattice lattice(at, 6, c.hitsToDestroy, 0, 75, c.bounciness);
