@@ -12,11 +12,6 @@ void Arena_CleanUp() {}
 void Arena_Update() {}
 void Arena_Render(GfxDevice*) {}
 
-void ScratchPad_SetUp() {}
-void ScratchPad_CleanUp() {}
-void ScratchPad_Update() {}
-void ScratchPad_Render(GfxDevice*) {}
-
 void Tutorial_SetUp() {}
 void Tutorial_CleanUp() {}
 void Tutorial_Update() {}
