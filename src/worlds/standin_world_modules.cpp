@@ -2,11 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Radiality_SetUp() {}
-void Radiality_CleanUp() {}
-void Radiality_Update() {}
-void Radiality_Render(GfxDevice*) {}
-
 void Orthogonality_SetUp() {}
 void Orthogonality_CleanUp() {}
 void Orthogonality_Update() {}
@@ -16,11 +11,6 @@ void Arena_SetUp() {}
 void Arena_CleanUp() {}
 void Arena_Update() {}
 void Arena_Render(GfxDevice*) {}
-
-void ScratchPad_SetUp() {}
-void ScratchPad_CleanUp() {}
-void ScratchPad_Update() {}
-void ScratchPad_Render(GfxDevice*) {}
 
 void Tutorial_SetUp() {}
 void Tutorial_CleanUp() {}

@@ -89,7 +89,7 @@ TEST_F(OverlayPages, GameOverShowsItsTwoCentredLinesOnBlackWhenTheBallsAreGone) 
 }
 
 TEST_F(OverlayPages, PauseStandsOverThePausedWorldLeftAlignedAboveAndBelowTheMiddle) {
-    StartWorld(WORLD_RADIALITY, SCREEN_INSTANT_FLYIN);
+    StartWorld(WORLD_ARENA, SCREEN_INSTANT_FLYIN);
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_screenState, SCREEN_PAUSE);
     ASSERT_EQ(g_menuMode, 0);

@@ -78,7 +78,7 @@ TEST_F(FrameStep, EscapeTable) {
          0, 0, 0},
         {"intro running: skip", 0, SCREEN_CAMPAIGN_FLYIN, 51, 0, 1, 0, 0, 0, 0, SCREEN_CAMPAIGN_FLYIN, 0, 1, 1, 0, 0},
         {"intro already skipped: pause", 0, SCREEN_CAMPAIGN_FLYIN, 51, 0, 1, 1, 0, 0, 0, SCREEN_PAUSE, 0, 1, 1, 0, 0},
-        {"playing: pause", 0, SCREEN_INSTANT_FLYIN, 1, 0, 0, 0, 0, 0, 0, SCREEN_PAUSE, 0, 1, 0, 0, 0},
+        {"playing: pause", 0, SCREEN_INSTANT_FLYIN, 3, 0, 0, 0, 0, 0, 0, SCREEN_PAUSE, 0, 1, 0, 0, 0},
         {"tutorial marker 0: pause", 0, SCREEN_MAIN_MENU, 20, 0, 0, 0, 0, 0, 0, SCREEN_PAUSE, 0, 1, 0, 0, 0},
         {"typing initials", 0, SCREEN_ARCADE, 200, 0, 0, 0, 1, 0, 0, SCREEN_ARCADE, 0, 1, 0, 0, 0},
         {"help page over a mission", 0, 4, 53, 0, 0, 0, 0, 0, 0, SCREEN_CAMPAIGN_FLYIN, 0, 1, 0, 0, 0},
@@ -279,7 +279,7 @@ TEST_F(FrameStep, HelpKeysOpenAndCloseTheirPages) {
     Tap(DIK_F5);
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
     // Over a running world the page closes to the world's mode marker.
-    g_worldId = WORLD_RADIALITY;
+    g_worldId = WORLD_ARENA;
     g_menuMode = 0;
     World_Load();
     g_screenState = SCREEN_INSTANT_FLYIN;

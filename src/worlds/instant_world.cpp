@@ -1,0 +1,70 @@
+#include "worlds/instant_world.h"
+
+#include "objects/cue_ball.h"
+#include "objects/object_common.h"
+#include "objects/player_craft.h"
+#include "platform/display.h"
+#include "playerdata/settings.h"
+#include "shell/render.h"
+#include "worlds/world_frame.h"
+#include "worlds/world_shared.h"
+
+namespace {
+struct TextureSlot {
+    const char* name;
+    MipTexture** slot;
+};
+
+const TextureSlot kObjectTextures[] = {
+    {"CHEAPERBOX", &g_texCheaperBox},   {"BUMPER", &g_texBumper},
+    {"BUMPERB", &g_texBumperB},         {"CHEAPTETBUMPERS", &g_texCheapTetBumpers},
+    {"CHEAPBUMPERS", &g_texCheapBumpers}, {"CHEAPBUMPERSB", &g_texCheapBumpersB},
+    {"BARREL", &g_texBarrel},           {"KATHORBASE", &g_texCraftBase},
+    {"KATHORARMS", &g_texCraftArms},    {"KATHORENGINES", &g_texCraftEngines},
+    {"KATHORNOZZLES", &g_texCraftNozzles}, {"KATHORJAW", &g_texCraftJaw},
+    {"KATHORCRANE", &g_texCraftCrane},  {"ENEMYSOCKET", &g_texEnemySocket},
+    {"ENEMYBARREL", &g_texEnemyBarrel}, {"ENEMYBASE", &g_texEnemyBase},
+    {"ENEMYARMS", &g_texEnemyArms},     {"ENEMYMOUNT", &g_texEnemyMount},
+    {"ENEMYENGINES", &g_texEnemyEngines},
+};
+const TextureSlot kRetrieverTextures[] = {
+    {"RETRIEVERTOP", &g_texRetrieverTop},
+    {"RETRIEVERSKIRT", &g_texRetrieverSkirt},
+    {"MAGNET", &g_texMagnet},
+    {"DUMPSTER", &g_texDumpster},
+};
+}  // namespace
+
+int InstantWorld_LoadObjectTextures(int withBrick, int withRetrieverSet) {
+    if (withBrick && !World_LoadTexture("BRICK", &g_texBrick)) return 0;
+    for (const TextureSlot& t : kObjectTextures)
+        if (!World_LoadTexture(t.name, t.slot)) return 0;
+    if (withRetrieverSet)
+        for (const TextureSlot& t : kRetrieverTextures)
+            if (!World_LoadTexture(t.name, t.slot)) return 0;
+    return 1;
+}
+
+void InstantWorld_BeginRender(GfxDevice* device, double viewer[3]) {
+    for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
+    // A towed or dumped ball lights the world from where it is drawn.
+    const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
+    Display_InitLight(&g_lightDesc, D3DLIGHT_POINT, static_cast<float>(light[0]), static_cast<float>(light[1]),
+                      static_cast<float>(light[2]));
+    if (g_light) g_light->SetLight(&g_lightDesc);
+    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_playerCraft->viewMatrix);
+    if (g_displaySettings.nebulaOn) World_DrawSky(device);
+    const double origin[3] = {0.0, 0.0, 0.0};
+    const double white[3] = {1.0, 1.0, 1.0};
+    g_cueBall->Render(device, 0, origin, 10.0, 100.0, white);
+    if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, viewer);
+}
+
+void InstantWorld_DeleteSingles() {
+    delete g_cueBall;
+    g_cueBall = nullptr;
+    delete g_playerCraft;
+    g_playerCraft = nullptr;
+    delete g_spaceDust;
+    g_spaceDust = nullptr;
+}

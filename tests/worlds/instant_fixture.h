@@ -1,0 +1,16 @@
+// A started game with the real instant-action worlds: every texture they load is written to the
+// working folder, and a world is started the way the instant-action page starts it.
+#pragma once
+#include "shell_harness.h"
+
+namespace sk_test {
+
+class InstantWorldTest : public ShellTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts world `id` with the craft at `start` and runs the frame that loads it.
+    void Start(int id, const double start[3]);
+};
+
+}  // namespace sk_test
