@@ -14,6 +14,7 @@
 #include "shell_harness.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_modules.h"
 
 namespace {
 using FrameStep = sk_test::ShellTest;
@@ -139,7 +140,12 @@ TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
     EXPECT_EQ(g_menuMode, 0);
 
     // The same through a page: the arcade page asks, the world follows a frame later, and the
-    // score starts at 0.
+    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in.
+    static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
+    struct Restore {
+        ~Restore() { WorldTest_ReplaceModules(nullptr); }
+    } restore;
+    WorldTest_ReplaceModules(&kEmptyWorld);
     g_screenState = SCREEN_PAUSE;
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_menuMode, 1);
