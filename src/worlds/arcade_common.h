@@ -59,3 +59,7 @@ void Arcade_Render(GfxDevice* device, ArcadeState* s, void (*scene)(GfxDevice*))
 // The scene's sky or dust and the cue ball: the light at the cue ball, the craft's view, the sky
 // of this level (or the space dust), then the cue ball with its guide off.
 void Arcade_DrawSceneBackground(GfxDevice* device, const ArcadeState* s);
+
+// "Boxes and Bumpers": the stage being played (0 .. 8) and whether its interceptor takes part.
+int ArcadeBoxesBumpers_CurrentStage();
+int ArcadeBoxesBumpers_InterceptorsOn();
