@@ -19,6 +19,16 @@
 namespace {
 using FrameStep = sk_test::ShellTest;
 
+// The worlds' pictures are not in these tests' folders: while one of these lives, every world is
+// an empty one that loads nothing, so that the frame step's handling can be seen on its own.
+struct EmptyWorlds {
+    EmptyWorlds() {
+        static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
+        WorldTest_ReplaceModules(&kEmptyWorld);
+    }
+    ~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
+};
+
 TEST_F(FrameStep, TimingCapsStallsAndSurvivesTheTimerWrap) {
     struct Case {
         uint32_t advance;
@@ -52,6 +62,7 @@ TEST_F(FrameStep, TimingCapsStallsAndSurvivesTheTimerWrap) {
 
 // Escape (or a page's back request) by mode, screen, intro and world.
 TEST_F(FrameStep, EscapeTable) {
+    EmptyWorlds empty;
     struct Case {
         const char* what;
         int menuMode, screen, worldId;
@@ -141,11 +152,7 @@ TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
 
     // The same through a page: the arcade page asks, the world follows a frame later, and the
     // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in.
-    static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
-    struct Restore {
-        ~Restore() { WorldTest_ReplaceModules(nullptr); }
-    } restore;
-    WorldTest_ReplaceModules(&kEmptyWorld);
+    EmptyWorlds empty;
     g_screenState = SCREEN_PAUSE;
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_menuMode, 1);
