@@ -174,8 +174,10 @@ int Frame_Step() {
     // 2. Escape, from the keyboard state read at the end of the previous frame.
     updateEdge(g_escKey, g_keyState[DIK_ESCAPE]);
 
-    // 3. A completed world ends 7.5 seconds after its completion.
-    if (g_worldCompleteSeconds > 7.5f) {
+    // 3. A completed world ends 7.5 seconds after its completion. An arcade game goes on to its
+    // next level by itself once play resumes, however long the pause page outlasted the wait.
+    const bool arcadePaused = g_worldId == WORLD_ARCADE && g_screenState == SCREEN_PAUSE;
+    if (g_worldCompleteSeconds > 7.5f && !arcadePaused) {
         g_menuMode = 1;
         g_worldCompleteSeconds = 0.0f;
         g_screenState = Frame_SelectionPage(g_worldId);

@@ -47,13 +47,3 @@ void Mission5_CleanUp() {}
 void Mission5_Update() {}
 void Mission5_UpdateIntro() {}
 void Mission5_Render(GfxDevice*) {}
-
-void ArcadeBoxes_SetUp() {}
-void ArcadeBoxes_CleanUp() {}
-void ArcadeBoxes_Update() {}
-void ArcadeBoxes_Render(GfxDevice*) {}
-
-void ArcadeBoxesBumpers_SetUp() {}
-void ArcadeBoxesBumpers_CleanUp() {}
-void ArcadeBoxesBumpers_Update() {}
-void ArcadeBoxesBumpers_Render(GfxDevice*) {}

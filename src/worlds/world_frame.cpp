@@ -5,6 +5,14 @@
 
 #include "meshes/craft_meshes.h"
 #include "meshes/world_meshes.h"
+#include "objects/ball_box.h"
+#include "objects/bumper_lattice.h"
+#include "objects/bumper_pyramid.h"
+#include "objects/cue_ball.h"
+#include "objects/interceptor.h"
+#include "objects/player_craft.h"
+#include "objects/retriever.h"
+#include "platform/display.h"
 #include "playerdata/settings.h"
 #include "shell/game.h"
 #include "shell/miptexture.h"
@@ -109,13 +117,15 @@ void World_LoadEffectSounds() {
     }
 }
 
-void World_DrawSky(GfxDevice* device) {
+void World_DrawSky(GfxDevice* device) { World_DrawSkyTexture(device, g_texSky); }
+
+void World_DrawSkyTexture(GfxDevice* device, MipTexture* texture) {
     setWhite(g_materialDesc.diffuse);
     setWhite(g_materialDesc.ambient);
     setWhite(g_materialDesc.specular);
     setWhite(g_materialDesc.emissive);
     commitMaterial();
-    device->SetTexture(0, g_texSky ? g_texSky->texture : nullptr);
+    device->SetTexture(0, texture ? texture->texture : nullptr);
     device->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_identityMatrix);
     device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
     device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, g_nebulaSphereVertices, NEBULA_SPHERE_VERTEX_COUNT,
@@ -148,4 +158,62 @@ void SpaceDust_Draw(GfxDevice* device, const double viewer[3]) {
     g_materialDesc.diffuse.a = 0.0f;
     g_materialDesc.emissive.a = 0.0f;
     commitMaterial();
+}
+
+void World_PlaceLight(double x, double y, double z) {
+    Display_InitLight(&g_lightDesc, D3DLIGHT_POINT, static_cast<float>(x), static_cast<float>(y),
+                      static_cast<float>(z));
+    if (g_light) g_light->SetLight(&g_lightDesc);
+}
+
+void World_PlaceSceneLight() {
+    if (!g_cueBall) return;
+    const double* p = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
+    World_PlaceLight(p[0], p[1], p[2]);
+}
+
+namespace {
+// A range clipped to the table, so that a bad count never reads past it.
+int clip(int i) { return i < 0 ? 0 : (i > OBJECT_TABLE_SLOTS ? OBJECT_TABLE_SLOTS : i); }
+}  // namespace
+
+void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
+    CueBall* ball = g_cueBall;
+    PlayerCraft* craft = g_playerCraft;
+    if (!ball || !craft) return;
+    craft->Update(ball);
+    for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
+        if (g_interceptors[i]) g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+    if (!engagedOnly || craft->engaged) {
+        for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
+            if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
+        for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
+            if (g_ballBoxes[i]) ball->CollideBallBox(g_ballBoxes[i]);
+        for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
+            if (g_bumperLattices[i]) ball->CollideLattice(g_bumperLattices[i]);
+        for (int i = clip(s.pyramidFirst); i < clip(s.pyramidEnd); ++i)
+            if (g_bumperPyramids[i]) ball->CollidePyramid(g_bumperPyramids[i]);
+    }
+    ball->Update();
+    for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
+        if (g_bumperLattices[i]) g_bumperLattices[i]->Update(craft->position);
+    for (int i = clip(s.pyramidFirst); i < clip(s.pyramidEnd); ++i)
+        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Update(craft->position);
+    for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
+        if (g_ballBoxes[i]) g_ballBoxes[i]->Update(ball, craft->shotSpeed);
+    for (int i = 0; i < clip(s.retrieverEnd); ++i)
+        if (g_retrievers[i]) g_retrievers[i]->Update();
+}
+
+void World_RenderObjects(GfxDevice* device, const WorldObjectSet& s, const double eye[3], int detailRadius) {
+    for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
+        if (g_bumperLattices[i]) g_bumperLattices[i]->Render(device, eye, detailRadius);
+    for (int i = clip(s.pyramidFirst); i < clip(s.pyramidEnd); ++i)
+        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Render(device, eye, detailRadius);
+    for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
+        if (g_ballBoxes[i]) g_ballBoxes[i]->Render(device, eye, detailRadius);
+    for (int i = 0; i < clip(s.retrieverEnd); ++i)
+        if (g_retrievers[i]) g_retrievers[i]->Render(device, eye, detailRadius);
+    for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
+        if (g_interceptors[i]) g_interceptors[i]->Render(device, eye, detailRadius);
 }

@@ -61,3 +61,37 @@ void World_DrawSky(GfxDevice* device);
 
 // The space dust seen from `viewer`: fully visible near the origin, faded out by 50,000.
 void SpaceDust_Draw(GfxDevice* device, const double viewer[3]);
+
+// ---- What the worlds do to their objects in the same way ------------------------------------
+
+// The entries of the object tables a world updates and draws, as half-open index ranges
+// [first, end). A world with one stage at a time names only that stage's entries. Interceptor
+// shots are tested against the cue ball over their own range, so that a world can switch the
+// interceptors off and still let the shots already flying hit the ball.
+struct WorldObjectSet {
+    int boxFirst, boxEnd;
+    int latticeFirst, latticeEnd;
+    int pyramidFirst, pyramidEnd;
+    int interceptorFirst, interceptorEnd;
+    int shotFirst, shotEnd;
+    int retrieverEnd;  // from entry 0
+};
+
+// The one point light at p, set on the device's light.
+void World_PlaceLight(double x, double y, double z);
+// The light of a world scene: at the cue ball, or at its anchor while it is towed or dumped.
+// Nothing without a cue ball.
+void World_PlaceSceneLight();
+
+// The play update in the common order: the craft, the interceptors, the cue ball's collisions
+// (only while the craft is engaged when engagedOnly is set), the cue ball, the lattices and
+// pyramids, the ball boxes, then the retrievers. Nothing without
+// a cue ball and a craft.
+void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
+
+// The objects of the set seen from eye: lattices, pyramids, ball boxes, retrievers, then the
+// interceptors.
+void World_RenderObjects(GfxDevice* device, const WorldObjectSet& set, const double eye[3], int detailRadius);
+
+// The sky sphere drawn in a texture of the world's own (World_DrawSky uses g_texSky).
+void World_DrawSkyTexture(GfxDevice* device, MipTexture* texture);

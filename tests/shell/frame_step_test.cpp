@@ -14,9 +14,20 @@
 #include "shell_harness.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_modules.h"
 
 namespace {
 using FrameStep = sk_test::ShellTest;
+
+// The worlds' pictures are not in these tests' folders: while one of these lives, every world is
+// an empty one that loads nothing, so that the frame step's handling can be seen on its own.
+struct EmptyWorlds {
+    EmptyWorlds() {
+        static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
+        WorldTest_ReplaceModules(&kEmptyWorld);
+    }
+    ~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
+};
 
 TEST_F(FrameStep, TimingCapsStallsAndSurvivesTheTimerWrap) {
     struct Case {
@@ -51,6 +62,7 @@ TEST_F(FrameStep, TimingCapsStallsAndSurvivesTheTimerWrap) {
 
 // Escape (or a page's back request) by mode, screen, intro and world.
 TEST_F(FrameStep, EscapeTable) {
+    EmptyWorlds empty;
     struct Case {
         const char* what;
         int menuMode, screen, worldId;
@@ -139,7 +151,8 @@ TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
     EXPECT_EQ(g_menuMode, 0);
 
     // The same through a page: the arcade page asks, the world follows a frame later, and the
-    // score starts at 0.
+    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in.
+    EmptyWorlds empty;
     g_screenState = SCREEN_PAUSE;
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_menuMode, 1);

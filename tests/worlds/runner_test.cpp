@@ -178,7 +178,7 @@ TEST_F(Runner, ACompletedWorldEndsOnItsSelectionPageAfterSevenAndAHalfSecondsPau
     const Case cases[] = {
         {WORLD_MISSION4, false, SCREEN_CAMPAIGN_SELECT}, {WORLD_MISSION1, true, SCREEN_CAMPAIGN_SELECT},
         {WORLD_RADIALITY, true, SCREEN_INSTANT_SELECT},  {WORLD_ARENA, false, SCREEN_INSTANT_SELECT},
-        {WORLD_ARCADE, true, SCREEN_ARCADE},             {WORLD_TUTORIAL, false, SCREEN_MAIN_MENU},
+        {WORLD_ARCADE, false, SCREEN_ARCADE},            {WORLD_TUTORIAL, false, SCREEN_MAIN_MENU},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
