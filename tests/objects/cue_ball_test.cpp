@@ -99,7 +99,8 @@ TEST_F(CueBallTest, SkidTurnsTheBallTowardTheAim) {
 // later with its old velocity, a spare ball is gone and the craft lets go of its rig.
 TEST_F(CueBallTest, ADumpedBallRespawnsAtTheCheckpointForASpareBall) {
     const double beaconAt[3] = {500, -40, 7};
-    for (CheckpointBeacon* active : {static_cast<CheckpointBeacon*>(nullptr)}) {
+    CheckpointBeacon beacon(beaconAt);
+    for (CheckpointBeacon* active : {static_cast<CheckpointBeacon*>(nullptr), &beacon}) {
         SCOPED_TRACE(active ? "with a checkpoint" : "without a checkpoint");
         ball_->Init();
         ball_->position[0] = 900, ball_->position[1] = 900, ball_->position[2] = 900;

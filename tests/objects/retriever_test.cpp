@@ -3,6 +3,8 @@
 #include "craft_fixture.h"
 #include "meshes/craft_meshes.h"
 #include "meshes/world_meshes.h"
+#include "objects/checkpoint_beacon.h"
+#include "objects/dumpster.h"
 #include "objects/retriever.h"
 
 namespace {
@@ -113,6 +115,52 @@ TEST_F(RetrieverTest, StealsTheBallAndTowsItToItsDropTarget) {
     Frames(1, &r);
     EXPECT_EQ(ball_->towState, CUEBALL_FREE);
     EXPECT_EQ(r.hunting, 1);
+}
+
+// The dumpster path: the retriever tows the ball to its dumpster, which swallows it and frees the
+// retriever; a second later the ball is back at the checkpoint and a spare ball is gone.
+TEST_F(RetrieverTest, TowsTheBallIntoItsDumpsterAndTheBallComesBackAtTheCheckpoint) {
+    UsePool(&g_sndCueLost, 1);
+    const double dumpsterAt[3] = {1500, 0, 0}, beaconAt[3] = {-800, 0, 0};
+    Dumpster dumpster(dumpsterAt);
+    CheckpointBeacon beacon(beaconAt);
+    craft_->activeBeacon = &beacon;
+    g_playerRoster.activeBalls = 3;
+    params_.dropTarget = &dumpster;
+    Retriever r(&params_);
+    ASSERT_GE(UntilCaptured(&r), 0);
+    int frames = 0;
+    while (ball_->towState == CUEBALL_TOWED && frames < 2000) {
+        Tick();
+        r.Update();
+        dumpster.Update();
+        ball_->Update();
+        ++frames;
+    }
+    ASSERT_EQ(ball_->towState, CUEBALL_DUMPED) << "after " << frames << " frames";
+    EXPECT_EQ(r.hunting, 1) << "the dumpster frees the retriever";
+    EXPECT_EQ(ball_->holder, nullptr);
+    EXPECT_EQ(ball_->holderFlag, &dumpster.armed);
+    EXPECT_TRUE(Playing(g_sndCueLost));
+    // The anchor sinks into the dumpster; 20 frame units after the dump the ball is back.
+    EXPECT_EQ(ball_->dumpTimer, 1.0f) << "the dump frame counts";
+    for (int i = 0; i < 18; ++i) {
+        Tick();
+        r.Update();
+        dumpster.Update();
+        ball_->Update();
+    }
+    EXPECT_LT(craft_test::Distance(ball_->anchor, dumpsterAt), 10.0);
+    EXPECT_EQ(ball_->towState, CUEBALL_DUMPED);
+    EXPECT_EQ(g_playerRoster.activeBalls, 3);
+    Tick();
+    r.Update();
+    dumpster.Update();
+    ball_->Update();
+    EXPECT_EQ(ball_->towState, CUEBALL_FREE);
+    EXPECT_EQ(g_playerRoster.activeBalls, 2);
+    for (int a = 0; a < 3; ++a) EXPECT_EQ(ball_->position[a], beaconAt[a]);
+    EXPECT_EQ(dumpster.armed, 1) << "armed again once the ball was in";
 }
 
 TEST_F(RetrieverTest, OnlyABallInAHuntAreaIsChased) {
