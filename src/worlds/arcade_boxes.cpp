@@ -83,21 +83,7 @@ void ArcadeBoxes_SetUp() {
     boxMade = 1;
     counterTable[0] = &g_ballBoxes[0]->convertedCount;
 
-    InterceptorParams p{};
-    std::memcpy(p.position, boxAt, sizeof boxAt);
-    p.guardPoints = guardPoints;
-    p.guardCount = 8;
-    p.wanderScale = 4.0f;
-    p.fireWindow = 10;
-    p.fireCycle = 80;
-    p.shotPower = 10.0f;
-    p.predictiveGuarding = 0;
-    p.fireRamp = TriggerList{0, nullptr, 0, 1};
-    p.rampMinimum = 0.0f;
-    p.rampMaximum = 1.0f;
-    p.destroy = TriggerList{1, counterTable, 1, g_ballBoxes[0]->ballCount};
-    p.intensity = 1.0f;
-    g_interceptors[0] = new Interceptor(&p);
+    g_interceptors[0] = Arcade_NewInterceptor(boxAt, guardPoints, 8, counterTable, g_ballBoxes[0]->ballCount);
     interceptorMade = 1;
     interceptorCount = 1;
 }

@@ -149,21 +149,7 @@ void ArcadeBoxesBumpers_SetUp() {
             counterTable[i] = &g_bumperPyramids[i]->explodedCount;
             total = BUMPER_PYRAMID_ELEMENTS;
         }
-        InterceptorParams p{};
-        std::memcpy(p.position, at, sizeof at);
-        p.guardPoints = guardPoints;
-        p.guardCount = 1;
-        p.wanderScale = 4.0f;
-        p.fireWindow = 10;
-        p.fireCycle = 80;
-        p.shotPower = 10.0f;
-        p.predictiveGuarding = 0;
-        p.fireRamp = TriggerList{0, nullptr, 0, 1};
-        p.rampMinimum = 0.0f;
-        p.rampMaximum = 1.0f;
-        p.destroy = TriggerList{1, &counterTable[i], 1, total};
-        p.intensity = 1.0f;
-        g_interceptors[i] = new Interceptor(&p);
+        g_interceptors[i] = Arcade_NewInterceptor(at, guardPoints, 1, &counterTable[i], total);
         made = i + 1;
     }
     stageCount = kStages;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "objects/cue_ball.h"
+#include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
 #include "platform/gfx.h"
@@ -283,4 +285,23 @@ void Arcade_DrawSceneBackground(GfxDevice* device, const ArcadeState* s) {
     const double scale[3] = {1.0, 1.0, 1.0};
     g_cueBall->Render(device, 0, target, 10.0, 100.0, scale);
     if (!nebula || s->skyIndex == 3) SpaceDust_Draw(device, g_playerCraft->position);
+}
+
+Interceptor* Arcade_NewInterceptor(const double at[3], double (*guardPoints)[3], int guardCount, int** counter,
+                                   int total) {
+    InterceptorParams p{};
+    std::memcpy(p.position, at, sizeof p.position);
+    p.guardPoints = guardPoints;
+    p.guardCount = guardCount;
+    p.wanderScale = 4.0f;
+    p.fireWindow = 10;
+    p.fireCycle = 80;
+    p.shotPower = 10.0f;
+    p.predictiveGuarding = 0;
+    p.fireRamp = TriggerList{0, nullptr, 0, 1};
+    p.rampMinimum = 0.0f;
+    p.rampMaximum = 1.0f;
+    p.destroy = TriggerList{1, counter, 1, total};
+    p.intensity = 1.0f;
+    return new Interceptor(&p);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 class GfxDevice;
+class Interceptor;
 struct MipTexture;
 
 struct ArcadeState {
@@ -61,5 +62,10 @@ void Arcade_Render(GfxDevice* device, ArcadeState* s, void (*scene)(GfxDevice*))
 void Arcade_DrawSceneBackground(GfxDevice* device, const ArcadeState* s);
 
 // "Boxes and Bumpers": the stage being played (0 .. 8) and whether its interceptor takes part.
+// The arcade's interceptor: it wanders about its guard points, fires every 80 ticks within a
+// window of 10, and is destroyed when the counter it watches reaches total.
+Interceptor* Arcade_NewInterceptor(const double at[3], double (*guardPoints)[3], int guardCount, int** counter,
+                                   int total);
+
 int ArcadeBoxesBumpers_CurrentStage();
 int ArcadeBoxesBumpers_InterceptorsOn();
