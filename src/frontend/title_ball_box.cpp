@@ -6,6 +6,7 @@
 #include "frontend/menu_resources.h"
 #include "meshes/world_meshes.h"
 #include "objects/color.h"
+#include "objects/object_common.h"
 #include "platform/display.h"
 #include "platform/gfx.h"
 #include "shell/frame.h"
@@ -19,30 +20,6 @@ constexpr float kTwoPi = 6.2831853f;
 
 // The box's inner half-sizes.
 constexpr double kHalfX = 80.0, kHalfY = 60.0, kHalfZ = 100.0;
-
-// Elastic collision of ball i and ball j of one set: when they overlap and close on each other,
-// their velocity components along the line of centres are exchanged as in a one-dimensional
-// elastic collision of their masses; tangential components are kept and positions not moved.
-// The same rule as the gameplay balls', in single precision but for the position difference.
-int collideBalls(const double (*pos)[3], float (*vel)[3], const float* mass, int i, int j, float radius) {
-    const float d[3] = {static_cast<float>(pos[j][0] - pos[i][0]), static_cast<float>(pos[j][1] - pos[i][1]),
-                        static_cast<float>(pos[j][2] - pos[i][2])};
-    const float dist = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] + 0.001f);
-    const float n[3] = {d[0] / dist, d[1] / dist, d[2] / dist};
-    const float u[3] = {vel[j][0] - vel[i][0], vel[j][1] - vel[i][1], vel[j][2] - vel[i][2]};
-    const float approach = u[0] * n[0] + u[1] * n[1] + u[2] * n[2];
-    if (dist > radius + radius || approach >= 0.0f) return 0;
-    const float pA = vel[i][0] * n[0] + vel[i][1] * n[1] + vel[i][2] * n[2];
-    const float pB = vel[j][0] * n[0] + vel[j][1] * n[1] + vel[j][2] * n[2];
-    const float mA = mass[i], mB = mass[j], m = mA + mB;
-    const float pA2 = ((mA - mB) * pA + 2.0f * mB * pB) / m;
-    const float pB2 = ((mB - mA) * pB + 2.0f * mA * pA) / m;
-    for (int k = 0; k < 3; ++k) {
-        vel[i][k] += (pA2 - pA) * n[k];
-        vel[j][k] += (pB2 - pB) * n[k];
-    }
-    return 1;
-}
 
 // Turns a velocity component back when the ball is beyond a wall and still moving outward.
 void bounce(double p, double centre, double half, float r, float& v) {
@@ -180,7 +157,8 @@ void TitleBallBox::Update() {
     // Every pair once; a colliding pair's velocities change before the next pair is tested.
     for (int i = 0; i < TITLE_BOX_BALL_COUNT; ++i)
         for (int j = i + 1; j < TITLE_BOX_BALL_COUNT; ++j)
-            collideBalls(ballPositions, ballVelocities, ballMasses, i, j, ballRadius);
+            Physics_CollideSpheres(ballPositions, ballVelocities, ballMasses, i, ballRadius, ballPositions, ballVelocities,
+                                   ballMasses, j, ballRadius);
 
     // Walls, then motion; no damping, so the balls keep their energy.
     for (int i = 0; i < TITLE_BOX_BALL_COUNT; ++i) {
