@@ -101,6 +101,16 @@ struct QuadRow {
     TexCoord ta, tb, tc, td;
 };
 
+// Writes the quads once for each of the four arm groups, group after group.
+template <size_t N>
+void WriteGroupQuads(D3DVERTEX* vertices, uint16_t* indices, const QuadRow (&quads)[N]) {
+    HandBuiltMesh mesh(vertices, indices);
+    for (int g = 0; g < 4; ++g)
+        for (const QuadRow& q : quads)
+            mesh.Quad(GroupPoint(g, q.a), GroupPoint(g, q.b), GroupPoint(g, q.c), GroupPoint(g, q.d), q.ta, q.tb,
+                      q.tc, q.td);
+}
+
 // Texture columns around a six-sided ring; the step is a little under 1/6, so the closing
 // side ends just past 1.
 float Column(int j) { return 0.01f + 0.1666f * static_cast<float>(j); }
@@ -170,11 +180,7 @@ int Mesh_BuildCraftArms(D3DVERTEX* vertices, uint16_t* indices) {
         // The top of the last segment repeats the middle segment's columns.
         {11, 8, 15, 14, {0.19f, 0.01f}, {0.19f, 0.49f}, {0.69f, 0.49f}, {0.69f, 0.01f}},
     };
-    HandBuiltMesh mesh(vertices, indices);
-    for (int g = 0; g < 4; ++g)
-        for (const QuadRow& q : kQuads)
-            mesh.Quad(GroupPoint(g, q.a), GroupPoint(g, q.b), GroupPoint(g, q.c), GroupPoint(g, q.d), q.ta, q.tb,
-                      q.tc, q.td);
+    WriteGroupQuads(vertices, indices, kQuads);
     return 0;
 }
 
@@ -187,11 +193,7 @@ int Mesh_BuildCraftEngines(D3DVERTEX* vertices, uint16_t* indices) {
         {23, 17, 16, 22, {0.39f, 0.01f}, {0.39f, 0.99f}, {0.19f, 0.99f}, {0.19f, 0.01f}},
         {18, 12, 17, 23, {0.59f, 0.01f}, {0.59f, 0.99f}, {0.39f, 0.99f}, {0.39f, 0.01f}},
     };
-    HandBuiltMesh mesh(vertices, indices);
-    for (int g = 0; g < 4; ++g)
-        for (const QuadRow& q : kQuads)
-            mesh.Quad(GroupPoint(g, q.a), GroupPoint(g, q.b), GroupPoint(g, q.c), GroupPoint(g, q.d), q.ta, q.tb,
-                      q.tc, q.td);
+    WriteGroupQuads(vertices, indices, kQuads);
     return 0;
 }
 
