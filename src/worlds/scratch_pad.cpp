@@ -28,10 +28,10 @@
 
 double g_scratchPadRingPositions[SCRATCH_PAD_RING_STEPS][3];
 int* g_scratchPadRingCounters[SCRATCH_PAD_RING_STEPS];
-ScratchPadCounts g_scratchPadCounts;
+WorldObjectCounts g_scratchPadCounts;
 
 namespace {
-ScratchPadCounts& n = g_scratchPadCounts;
+WorldObjectCounts& n = g_scratchPadCounts;
 
 double (*S(int k))[3] { return &g_scratchPadRingPositions[k]; }
 int** T(int k) { return &g_scratchPadRingCounters[k]; }
@@ -242,7 +242,7 @@ void ScratchPad_SetUp() {
     World_LoadEffectSounds();
     World_LoadCommonSounds();
 
-    n = ScratchPadCounts{};
+    n = WorldObjectCounts{};
     g_retrieverCount = 0;
     for (int k = 0; k < SCRATCH_PAD_RING_STEPS; ++k) {
         g_scratchPadRingCounters[k] = nullptr;
@@ -256,65 +256,18 @@ void ScratchPad_SetUp() {
     BuildGroups(BuildRing());
 }
 
-void ScratchPad_Update() {
-    PlayerCraft* craft = g_playerCraft;
-    CueBall* ball = g_cueBall;
-    craft->Update(ball);
-    for (int i = 0; i < n.interceptors; ++i)
-        g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
-    // Disengaged, the ball passes through everything.
-    if (craft->engaged) {
-        for (int i = 0; i < n.interceptors; ++i) ball->CollideEnemyShots(g_interceptors[i]);
-        for (int i = 0; i < n.ballBoxes; ++i) ball->CollideBallBox(g_ballBoxes[i]);
-        for (int i = 0; i < n.lattices; ++i) ball->CollideLattice(g_bumperLattices[i]);
-        for (int i = 0; i < n.pyramids; ++i) ball->CollidePyramid(g_bumperPyramids[i]);
-    }
-    ball->Update();
-    for (int i = 0; i < n.lattices; ++i) g_bumperLattices[i]->Update(craft->position);
-    for (int i = 0; i < n.pyramids; ++i) g_bumperPyramids[i]->Update(craft->position);
-    for (int i = 0; i < n.ballBoxes; ++i) g_ballBoxes[i]->Update(ball, craft->shotSpeed);
-    for (int i = 0; i < g_retrieverCount; ++i) g_retrievers[i]->Update();
-    for (int i = 0; i < n.dumpsters; ++i) g_dumpsters[i]->Update();
-    for (int i = 0; i < n.pickups; ++i) g_sparePickups[i]->Update();
-    for (int i = 0; i < n.checkpoints; ++i) g_checkpoints[i]->Update();
-}
+void ScratchPad_Update() { World_UpdateObjects(World_ObjectsOf(n), 1); }
 
 void ScratchPad_Render(GfxDevice* device) {
     double eye[3];
     InstantWorld_BeginRender(device, eye);
-    const int detail = g_playerCraft->detailRadius;
-    for (int i = 0; i < n.lattices; ++i) g_bumperLattices[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.pyramids; ++i) g_bumperPyramids[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.ballBoxes; ++i) g_ballBoxes[i]->Render(device, eye, detail);
-    for (int i = 0; i < g_retrieverCount; ++i) g_retrievers[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.dumpsters; ++i) g_dumpsters[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.pickups; ++i) g_sparePickups[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.interceptors; ++i) g_interceptors[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.checkpoints; ++i) g_checkpoints[i]->Render(device, eye, detail);
+    World_RenderObjects(device, World_ObjectsOf(n), eye, g_playerCraft->detailRadius);
     g_playerCraft->Render(device);
 }
-
-namespace {
-template <typename T>
-void DeleteTable(T** table, int& count) {
-    for (int i = 0; i < count; ++i) {
-        delete table[i];
-        table[i] = nullptr;
-    }
-    count = 0;
-}
-}  // namespace
 
 void ScratchPad_CleanUp() {
     World_ReleaseTextures();
     Sound_ReleaseAll();
-    DeleteTable(g_ballBoxes, n.ballBoxes);
-    DeleteTable(g_bumperLattices, n.lattices);
-    DeleteTable(g_bumperPyramids, n.pyramids);
-    DeleteTable(g_interceptors, n.interceptors);
-    DeleteTable(g_retrievers, g_retrieverCount);
-    DeleteTable(g_dumpsters, n.dumpsters);
-    DeleteTable(g_sparePickups, n.pickups);
-    DeleteTable(g_checkpoints, n.checkpoints);
+    World_DeleteObjects(n);
     InstantWorld_DeleteSingles();
 }
