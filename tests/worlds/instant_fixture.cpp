@@ -12,7 +12,8 @@ void InstantWorldTest::SetUp() {
     ShellTest::SetUp();
     for (const char* name :
          {"BRICK", "BackGrounds/Low/BACKGROUND", "BackGrounds/Low/WORLDTHREE", "BackGrounds/Medium/WORLDTHREE",
-          "BackGrounds/High/WORLDTHREE", "CHEAPERBOX", "BUMPER", "BUMPERB", "CHEAPTETBUMPERS", "CHEAPBUMPERS",
+          "BackGrounds/High/WORLDTHREE", "BackGrounds/Low/BKCLOUDS", "BackGrounds/Low/ROSETTE",
+          "BackGrounds/Medium/ROSETTE", "BackGrounds/High/ROSETTE", "CHEAPERBOX", "BUMPER", "BUMPERB", "CHEAPTETBUMPERS", "CHEAPBUMPERS",
           "CHEAPBUMPERSB", "BARREL", "KATHORBASE", "KATHORARMS", "KATHORENGINES", "KATHORNOZZLES", "KATHORJAW",
           "KATHORCRANE", "ENEMYSOCKET", "ENEMYBARREL", "ENEMYBASE", "ENEMYARMS", "ENEMYMOUNT", "ENEMYENGINES",
           "RETRIEVERTOP", "RETRIEVERSKIRT", "MAGNET", "DUMPSTER"})
