@@ -18,13 +18,17 @@
 #include "worlds/world_shared.h"
 
 WorldObjectCounts g_arenaCounts;
-double g_arenaTargets[ARENA_TARGET_SLOTS][3];
-int g_arenaTargetCount;
-int* g_arenaCounters[ARENA_TARGET_SLOTS];
-int g_arenaCounterCount;
 
 namespace {
 WorldObjectCounts& n = g_arenaCounts;
+
+// The box, the pyramid and the two lattices in placing order: their positions, and their
+// converted or exploded counts. The retriever hunts near the first two and rests at the others.
+constexpr int kTargetSlots = 4;
+double g_arenaTargets[kTargetSlots][3];
+int g_arenaTargetCount;
+int* g_arenaCounters[kTargetSlots];
+int g_arenaCounterCount;
 constexpr int kFirstRest = 2;     // the lattices' entries
 constexpr int kFirstCounter = 0;  // where the retriever's lists start
 

@@ -1,6 +1,6 @@
 // Orthogonality: its layout along the axes, its guards' lists and fire cycles, the limits of their
-// fire ramps, a ball that bounces without the craft, play from the instant-action page, and a
-// set-up stopped by a missing texture.
+// fire ramps and guards that hold their fire until their group fills, a ball that bounces without
+// the craft, play from the instant-action page, and a set-up stopped by a missing texture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -346,6 +346,40 @@ TEST_F(Orthogonality, TheBallBouncesAndIsPushedWithoutTheCraft) {
         EXPECT_TRUE(hit);
         EXPECT_EQ(g_playerCraft->engaged, 0);
     }
+}
+
+TEST_F(Orthogonality, TheCentreGuardsHoldTheirFireUntilTheAxisBoxesFillThenFire) {
+    // The ball beside the -z row with the craft close by, so the guards near it wake up.
+    const double close[3] = {0.0, 300.0, -3500.0};
+    Start(WORLD_ORTHOGONALITY, close);
+    ASSERT_EQ(g_worldLoaded, 1);
+    auto shots = [] {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int s = 0; s < INTERCEPTOR_SHOT_SLOTS; ++s) n += g_interceptors[i]->shotActive[s];
+        return n;
+    };
+    auto hold = [] {
+        for (int i = 0; i < 3; ++i) {
+            g_cueBall->position[i] = i == 2 ? -1200.0 : 0.0;
+            g_cueBall->velocity[i] = 0.0f;
+        }
+    };
+    for (int f = 0; f < 100; ++f) {
+        hold();
+        Frames(1);
+    }
+    ASSERT_LE(g_playerCraft->ballDistance, 4000.0);
+    EXPECT_EQ(shots(), 0);
+    EXPECT_EQ(g_interceptors[0]->fireWindow, 0.0f);
+
+    for (int i = 0; i < 60; ++i) g_ballBoxes[i]->convertedCount = 64;
+    for (int f = 0; f < 100; ++f) {
+        hold();
+        Frames(1);
+    }
+    EXPECT_GT(shots(), 0);
+    EXPECT_GT(g_interceptors[0]->fireWindow, 0.0f);
 }
 
 TEST_F(Orthogonality, PlayedFromTheInstantActionPageAndLeftThroughThePause) {
