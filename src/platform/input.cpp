@@ -74,7 +74,6 @@ public:
         }
         return shown_;
     }
-    bool Down() const { return down_; }
     void Reset() { *this = Latch{}; }
 
 private:
