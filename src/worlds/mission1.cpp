@@ -17,6 +17,7 @@
 #include "worlds/mission_frame.h"
 #include "worlds/objective_group.h"
 #include "worlds/voice_queue.h"
+#include "worlds/world_build.h"
 #include "worlds/world.h"
 #include "worlds/world_modules.h"
 
@@ -109,22 +110,7 @@ void Copy(double to[3], const double from[3]) {
 }
 
 BallBox* AddBox(const double at[3], float hue, int conversionLimit) {
-    const float spin[3] = {0.0f, 0.0f, 0.0f};
-    BallBox* box = new BallBox(at, spin, 2.0f, hue, conversionLimit, 96);
-    g_ballBoxes[n.ballBoxes++] = box;
-    return box;
-}
-
-BumperLattice* AddLattice(const double at[3], int fragments, int hits, int chain, int collapse, float bounce) {
-    BumperLattice* l = new BumperLattice(at, fragments, hits, chain, collapse, bounce);
-    g_bumperLattices[n.lattices++] = l;
-    return l;
-}
-
-BumperPyramid* AddPyramid(const double at[3], int fragments, int hits, int chain, int collapse, float bounce) {
-    BumperPyramid* p = new BumperPyramid(at, fragments, hits, chain, collapse, bounce);
-    g_bumperPyramids[n.pyramids++] = p;
-    return p;
+    return World_AddBox(n.ballBoxes, at, 2.0f, hue, conversionLimit, 96);
 }
 
 void AddRingObjective(const double at[3], int* counter) {
@@ -153,11 +139,11 @@ void BuildRings() {
             at[1] = a[1];
             at[2] = a[2] * std::cos(t) - a[0] * std::sin(t);
             if (i == 0) {
-                BumperLattice* l = AddLattice(at, 24, 0, 14, 75, 0.1f);
+                BumperLattice* l = World_AddLattice(n.lattices, at, 24, 0, 14, 75, 0.1f);
                 ringItems[r][i] = Item{OBJECTIVE_LATTICE, n.lattices - 1};
                 AddRingObjective(at, &l->explodedCount);
             } else if (i == 5) {
-                BumperPyramid* p = AddPyramid(at, 24, 0, 14, 72, 0.01f);
+                BumperPyramid* p = World_AddPyramid(n.pyramids, at, 24, 0, 14, 72, 0.01f);
                 ringItems[r][i] = Item{OBJECTIVE_PYRAMID, n.pyramids - 1};
                 AddRingObjective(at, &p->explodedCount);
             } else {
@@ -196,7 +182,7 @@ void BuildRingGuards() {
     p.rampMaximum = 1.0f;
     p.destroy = TriggerList{1, ringObjectiveCounters, kRingObjects, 3802};
     p.intensity = 0.3f;
-    for (int k = 0; k < 5; ++k) g_interceptors[n.interceptors++] = new Interceptor(&p);
+    for (int k = 0; k < 5; ++k) World_AddInterceptor(n.interceptors, p);
 }
 
 // Two boxes, a lattice that takes ten hits per element and a pyramid around (0, 4000, 0).
@@ -207,9 +193,9 @@ void BuildStageTwo() {
     stageTwo[0] = Item{OBJECTIVE_BOX, n.ballBoxes - 1};
     AddBox(left, 0.5f, 0);
     stageTwo[1] = Item{OBJECTIVE_BOX, n.ballBoxes - 1};
-    AddLattice(back, 24, 10, 15, 75, 1.0f);
+    World_AddLattice(n.lattices, back, 24, 10, 15, 75, 1.0f);
     stageTwo[2] = Item{OBJECTIVE_LATTICE, n.lattices - 1};
-    AddPyramid(front, 24, 0, 0, 72, 1.0f);
+    World_AddPyramid(n.pyramids, front, 24, 0, 0, 72, 1.0f);
     stageTwo[3] = Item{OBJECTIVE_PYRAMID, n.pyramids - 1};
     Mission_SetGuideTarget(1, 0.0, 4000.0, 0.0);
     Mission_SetGuideSlot(1, 1000.0, 2000.0);
@@ -222,7 +208,7 @@ void BuildTimedObjective() {
     for (double x : {-400.0, 400.0})
         for (double z : {-400.0, 400.0}) {
             const double at[3] = {x, -4400.0, z};
-            BumperPyramid* p = AddPyramid(at, 24, 0, 0, 72, 1.0f);
+            BumperPyramid* p = World_AddPyramid(n.pyramids, at, 24, 0, 0, 72, 1.0f);
             groupPyramidCounters[m] = &p->explodedCount;
             groupItems[m] = Item{OBJECTIVE_PYRAMID, n.pyramids - 1};
             Copy(groupPositions[m], at);
@@ -263,7 +249,7 @@ void BuildTimedObjective() {
         p.rampMaximum = 1.0f;
         p.destroy = TriggerList{1, &groupPyramidCounters[k / 2], 1, 120};
         p.intensity = 1.0f;
-        g_interceptors[n.interceptors++] = new Interceptor(&p);
+        World_AddInterceptor(n.interceptors, p);
     }
     // One above each box guards the pyramids and goes with its box.
     for (int k = 0; k < 8; ++k) {
@@ -275,7 +261,7 @@ void BuildTimedObjective() {
         p.rampMaximum = 1.0f;
         p.destroy = TriggerList{1, &groupBoxCounters[k], 1, 120};
         p.intensity = 1.0f;
-        g_interceptors[n.interceptors++] = new Interceptor(&p);
+        World_AddInterceptor(n.interceptors, p);
     }
 }
 

@@ -66,8 +66,7 @@ int Mission_SetUp(const MissionConstants& m) {
     if (!World_LoadTexture(World_SkyName(sky, sizeof sky, m.sky, 4), &g_texSky)) return 0;
     if (!InstantWorld_LoadObjectTextures(1, 1)) return 0;
 
-    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
-    World_LoadPlaylist(kTracks, 4, m.playlistStart);
+    World_LoadStandardPlaylist(m.playlistStart);
     World_LoadEffectSounds();
 
     g_introVoiceSound = Sound_Load(m.briefing);

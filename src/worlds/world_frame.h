@@ -52,6 +52,10 @@ void World_ReleaseTextures();
 // set to `startIndex` and g_worldMusicSound to that track (not started).
 void World_LoadPlaylist(const char* const* files, int count, int startIndex);
 
+// The playlist of the instant-action worlds, the arena and the missions: "system.voc",
+// "andromeda.voc", "motherb.voc" and "vortex.voc", from `startIndex`.
+void World_LoadStandardPlaylist(int startIndex);
+
 // The effect sounds of every world: the cue-hits-red, craft shot, second craft shot, enemy shot
 // and craft-hits-cue pools (each a load and three duplicates), then the eight red-to-red sounds.
 void World_LoadEffectSounds();
@@ -103,6 +107,11 @@ void World_PlaceSceneLight();
 // pyramids, the ball boxes, then the retrievers, dumpsters, pickups and beacons. Nothing without
 // a cue ball and a craft.
 void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
+
+// The same order with the collisions every frame, except that each interceptor's shots meet the
+// cue ball right after that interceptor's own update (the set's shot range is not used), so that
+// a shot fired in this update can hit the ball before the next interceptor moves.
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& set);
 
 // The update of a fly-by: only the cue ball, the lattices and pyramids (seen from `viewer`), the
 // ball boxes (measured from `viewer` in place of the cue ball), the pickups and the beacons move.

@@ -65,12 +65,6 @@ const int MissionTest::kVoiceFileCount = sizeof kVoiceFiles / sizeof kVoiceFiles
 
 namespace {
 const char* const kSkies[] = {"WORLDFIVE", "WORLDSIX", "EARTHLIGHTS", "WORLDFOUR", "WORLDSEVEN"};
-const char* const kObjectTextures[] = {
-    "BRICK",        "CHEAPERBOX",    "BUMPER",      "BUMPERB",     "CHEAPTETBUMPERS", "CHEAPBUMPERS",
-    "CHEAPBUMPERSB", "BARREL",       "KATHORBASE",  "KATHORARMS",  "KATHORENGINES",   "KATHORNOZZLES",
-    "KATHORJAW",    "KATHORCRANE",   "ENEMYSOCKET", "ENEMYBARREL", "ENEMYBASE",       "ENEMYARMS",
-    "ENEMYMOUNT",   "ENEMYENGINES",  "RETRIEVERTOP", "RETRIEVERSKIRT", "MAGNET",       "DUMPSTER",
-};
 const char* const kOtherSounds[] = {
     "system.voc", "andromeda.voc", "motherb.voc", "vortex.voc", "que2red1.voc", "kathorshot.voc",
     "kathorshot2.voc", "enemyshot.voc", "kathor2que.voc", "red2red1.voc", "red2red2.voc", "red2red3.voc",
@@ -91,7 +85,7 @@ void MissionTest::SetUp() {
             const std::string name = std::string("BackGrounds/") + set + "/" + sky;
             ASSERT_TRUE(WriteBmp24(LevelZero(name), 8, 8, Rgb{40, 30, 90})) << name;
         }
-    for (const char* t : kObjectTextures) ASSERT_TRUE(WriteBmp24(LevelZero(t), 8, 8, Rgb{90, 90, 160})) << t;
+    WriteWorldTextures();  // the object textures every world loads
     for (int i = 0; i < kVoiceFileCount; ++i) WriteSound(kVoiceFiles[i], kMessageMs);
     for (const char* s : kOtherSounds) WriteSound(s, 200);
     // The game's start loaded the menu before these files were here.
