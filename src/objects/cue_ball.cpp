@@ -299,6 +299,10 @@ void CueBall::RespawnAtCheckpoint() {
     if (C) {
         C->engaged = 0;
         C->readyApproach = C->readyFacing = C->readyFacing2 = C->readyLevel = 0;
+        // The craft measures its approach from a smoothed copy of the ball's path; left as it was,
+        // that copy still shows the ball beside the craft, which then takes hold of a ball sent
+        // thousands of units away and is flung off into the void. Its histories start afresh.
+        C->resetSmoothing = 1;
     }
 }
 
