@@ -14,12 +14,6 @@ void Mission2_Update() {}
 void Mission2_UpdateIntro() {}
 void Mission2_Render(GfxDevice*) {}
 
-void Mission3_SetUp() {}
-void Mission3_CleanUp() {}
-void Mission3_Update() {}
-void Mission3_UpdateIntro() {}
-void Mission3_Render(GfxDevice*) {}
-
 void Mission4_SetUp() {}
 void Mission4_CleanUp() {}
 void Mission4_Update() {}

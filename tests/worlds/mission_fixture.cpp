@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "frontend/menu_cursor.h"
 #include "frontend/selection_pages.h"
@@ -11,12 +12,14 @@
 #include "objects/bumper_pyramid.h"
 #include "objects/cue_ball.h"
 #include "objects/player_craft.h"
+#include "objects/spare_pickup.h"
 #include "platform/input.h"
 #include "platform/launcher.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 
 namespace sk_test {
@@ -126,6 +129,9 @@ void MissionTest::StartMission(int number) {
     // The fly-in takes about a second; then the world's start request and its loading frame. A
     // set-up that stopped sends the game back to the page.
     for (int i = 0; i < 60 && !g_worldLoaded && g_screenState == SCREEN_CAMPAIGN_FLYIN; ++i) Frames(1);
+    // The page holds its cursor to the player's progress: a test that chose too low a progress for
+    // the mission would play another one.
+    if (g_worldLoaded) ASSERT_EQ(g_worldId, WORLD_MISSION1 + number - 1) << "the progress does not reach it";
 }
 
 void MissionTest::Run(int n) {
@@ -165,8 +171,10 @@ void MissionTest::PutCueBall(const double p[3]) {
         g_cueBall->position[i] = g_cueBall->anchor[i] = p[i];
         g_cueBall->velocity[i] = 0.0f;
     }
-    // As when the ball comes back at a checkpoint: the craft lets go and approaches it afresh.
+    // As when the ball comes back at a checkpoint: the craft lets go and approaches it afresh,
+    // measuring from where the ball is now.
     g_playerCraft->engaged = 0;
+    g_playerCraft->resetSmoothing = 1;
     g_playerCraft->readyApproach = g_playerCraft->readyFacing = g_playerCraft->readyFacing2 = 0;
     g_playerCraft->readyLevel = 0;
 }
@@ -224,6 +232,59 @@ void MissionTest::LeaveByPause() {
     if (g_introRunning && !g_introSkip) Tap(DIK_ESCAPE);  // the first Escape only skips the fly-by
     Tap(DIK_ESCAPE);
     if (g_worldLoaded) Tap(DIK_ESCAPE);
+}
+
+// ---- Spare balls and stopped set-ups (missions 3 and 4) ----
+
+int MissionTest::CollectPickup(int index, int limit) {
+    const SparePickup* pickup = g_sparePickups[index];
+    if (!pickup) return limit + 1;
+    for (int i = 0; i <= limit; ++i) {
+        if (pickup->state == PICKUP_GONE) return i;
+        for (int k = 0; k < 3; ++k) {
+            g_cueBall->position[k] = g_cueBall->anchor[k] = pickup->homePosition[k];
+            g_cueBall->velocity[k] = 0.0f;
+        }
+        Run(1);
+    }
+    return limit + 1;
+}
+
+void MissionTest::ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
+    EXPECT_NEAR(p[0], x, tolerance) << what;
+    EXPECT_NEAR(p[1], y, tolerance) << what;
+    EXPECT_NEAR(p[2], z, tolerance) << what;
+}
+
+void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
+    SCOPED_TRACE(missing);
+    StartMission(number);
+    ASSERT_EQ(g_worldLoaded, 1);
+    ASSERT_LE(SkipIntro(), 60);
+    Run(5);
+    LeaveByPause();
+    ASSERT_EQ(g_worldLoaded, 0);
+
+    const std::vector<uint8_t> kept = ReadBytes(missing);
+    ASSERT_EQ(std::remove(missing), 0);
+    Launcher_ClearBoxes();
+    StartMission(number);
+    ASSERT_EQ(Launcher_Boxes().size(), 1u);
+    EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
+    EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
+    EXPECT_EQ(g_worldLoaded, 0);
+    EXPECT_EQ(g_menuMode, 1);
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    EXPECT_EQ(g_cueBall, nullptr);
+    EXPECT_EQ(g_playerCraft, nullptr);
+    EXPECT_EQ(g_introCraft, nullptr);
+    EXPECT_EQ(g_spaceDust, nullptr);
+    EXPECT_EQ(g_worldTextureCount, 0);
+    EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors), 0);
+    EXPECT_EQ(g_retrieverCount, 0);
+    Frames(5);  // the page runs on
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
 }  // namespace sk_test

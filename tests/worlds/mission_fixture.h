@@ -69,6 +69,21 @@ protected:
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
 
+    // ---- Spare balls and stopped set-ups (missions 3 and 4) ----
+
+    // The cue ball held on spare-ball pickup `index` of g_sparePickups, frame after frame, until the
+    // pickup has been collected and has flown into the ball: the frames taken, or limit + 1. A locked
+    // pickup shows itself first (about a second) once its trigger list is full.
+    int CollectPickup(int index, int limit = 120);
+
+    // A point within `tolerance` of (x, y, z) on every axis.
+    static void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what);
+
+    // Mission `number` is played and left once, then started with the file `missing` removed: the
+    // set-up stops on it with one "Mipmap" box and play is back on the campaign page with nothing of
+    // the world left. The file is put back afterwards.
+    void ExpectStoppedSetUp(int number, const char* missing);
+
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
     static int Filled(T* const* table) {
