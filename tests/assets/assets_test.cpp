@@ -302,6 +302,32 @@ TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
     Audio_UseManualDevice(false);
 }
 
+// A briefing plays from the start of its world's fly-by, and the fly-by fades the voice out over
+// its last two seconds: every briefing must have ended by then. The fly-by ends at the time of the
+// intro path's next-to-last key.
+TEST(Assets, EveryBriefingEndsBeforeItsFlyByFadesIt) {
+    struct Briefing {
+        const char* path;
+        double flyByEndSeconds;
+    };
+    const Briefing kBriefings[] = {
+        {"voices/tutorial/Tutorial Briefing.voc", 70.0},
+        {"voices/campaign1/Campaign1b.voc", 91.486},
+        {"voices/Mission2/Mission2Briefing11_8.voc", 100.0},
+        {"voices/Mission3/Mission3Briefing_11_8.voc", 26.0},
+        {"voices/Mission4/Mission4Briefing11_8.voc", 24.0},
+        {"voices/Mission5/Mission5Briefing11_8.voc", 26.2},
+    };
+    constexpr double kFadeSeconds = 2.0;
+    for (const Briefing& b : kBriefings) {
+        std::vector<uint8_t> samples;
+        ASSERT_EQ(ReadVoc(fs::path(Data()) / b.path, samples), "") << b.path;
+        const double seconds = double(samples.size()) / kRate;
+        EXPECT_LE(seconds, b.flyByEndSeconds - kFadeSeconds)
+            << b.path << " lasts " << seconds << " s; its fly-by ends at " << b.flyByEndSeconds << " s";
+    }
+}
+
 TEST(Assets, SoundsThatPlayLoopedRunRoundWithoutAClick) {
     // The menu music, the retriever's engines and the cue-stolen warning are played looping.
     for (const char* path : {"megopolis.voc", "newersounds/retriever engines.voc", "newersounds/que stolen.voc"}) {
