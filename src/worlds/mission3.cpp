@@ -136,33 +136,17 @@ void BuildPyramids() {
 void BuildGuards(Dumpster* dumpster) {
     for (int j = 0; j < kPyramids; ++j) {
         const double* pyramid = Pyramid(j);
-        RetrieverParams r{};
-        Copy(r.position, pyramid);
+        RetrieverParams r = World_RetrieverBlock(pyramid, dumpster, &objectivePositions[kBoxes + j], 1,
+                                                 &objectivePositions[kBoxes + j], 1, static_cast<float>(j), 1.0f);
         r.position[1] += 300.0;
-        r.dropTarget = dumpster;
-        r.restPoints = &objectivePositions[kBoxes + j];
-        r.restCount = 1;
-        r.huntPoints = &objectivePositions[kBoxes + j];
-        r.huntCount = 1;
-        r.hue = static_cast<float>(j);
-        r.speedFactor = 0.0f;  // the ramp sets it before every use
-        r.speedRamp = TriggerList{1, PyramidCounter(j), 1, 120};
+        r.speedRamp = TriggerList{1, PyramidCounter(j), 1, 120};  // it sets the speed factor before every use
         r.rampMinimum = 0.0f;
         r.rampMaximum = 1.5f;
         r.destroy = TriggerList{1, BoxCounters(), kBoxes, kBoxes * 128 - 1};
-        r.intensity = 1.0f;
         World_AddRetriever(r);
 
-        InterceptorParams i{};
-        Copy(i.position, Box(12 * j));
-        i.position[1] += 200.0;
-        i.guardPoints = objectivePositions;
-        i.guardCount = kBoxes;
-        i.wanderScale = 4.0f;
-        i.fireWindow = 81;
-        i.fireCycle = 80;
-        i.shotPower = 10.0f;
-        i.predictiveGuarding = 1;
+        const double over[3] = {Box(12 * j)[0], Box(12 * j)[1] + 200.0, Box(12 * j)[2]};
+        InterceptorParams i = World_GuardBlock(over, objectivePositions, kBoxes, 4.0f);
         i.fireRamp = TriggerList{1, BoxCounters(), kBoxes, kBoxes * 128};
         i.rampMinimum = 0.0f;
         i.rampMaximum = 1.0f;

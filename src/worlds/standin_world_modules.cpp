@@ -14,12 +14,6 @@ void Mission2_Update() {}
 void Mission2_UpdateIntro() {}
 void Mission2_Render(GfxDevice*) {}
 
-void Mission4_SetUp() {}
-void Mission4_CleanUp() {}
-void Mission4_Update() {}
-void Mission4_UpdateIntro() {}
-void Mission4_Render(GfxDevice*) {}
-
 void Mission5_SetUp() {}
 void Mission5_CleanUp() {}
 void Mission5_Update() {}

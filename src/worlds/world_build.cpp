@@ -60,6 +60,35 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue) {
+    RetrieverParams p = World_RetrieverBlock(start, drop, rest, restCount, hunt, huntCount, hue, intensity);
+    p.speedRamp = list;
+    p.rampMinimum = 0.0f;
+    p.rampMaximum = 1.0f;
+    p.destroy = list;
+    return World_AddRetriever(p);
+}
+
+Retriever* World_AddRetriever(const RetrieverParams& params) {
+    Retriever* r = new Retriever(&params);
+    g_retrievers[g_retrieverCount++] = r;
+    return r;
+}
+
+InterceptorParams World_GuardBlock(const double at[3], double (*guard)[3], int guardCount, float wanderScale) {
+    InterceptorParams p{};
+    for (int i = 0; i < 3; ++i) p.position[i] = at[i];
+    p.guardPoints = guard;
+    p.guardCount = guardCount;
+    p.wanderScale = wanderScale;
+    p.fireWindow = 81;
+    p.fireCycle = 80;
+    p.shotPower = 10.0f;
+    p.predictiveGuarding = 1;
+    return p;
+}
+
+RetrieverParams World_RetrieverBlock(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                     double (*hunt)[3], int huntCount, float hue, float intensity) {
     RetrieverParams p{};
     for (int i = 0; i < 3; ++i) p.position[i] = start[i];
     p.dropTarget = drop;
@@ -68,19 +97,8 @@ Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*re
     p.huntPoints = hunt;
     p.huntCount = huntCount;
     p.hue = hue;
-    p.speedFactor = 0.0f;
-    p.speedRamp = list;
-    p.rampMinimum = 0.0f;
-    p.rampMaximum = 1.0f;
-    p.destroy = list;
     p.intensity = intensity;
-    return World_AddRetriever(p);
-}
-
-Retriever* World_AddRetriever(const RetrieverParams& params) {
-    Retriever* r = new Retriever(&params);
-    g_retrievers[g_retrieverCount++] = r;
-    return r;
+    return p;
 }
 
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3] {

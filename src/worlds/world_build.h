@@ -4,9 +4,7 @@
 // objects' guard lists and trigger lists point; entries never move once written.
 #pragma once
 #include "objects/object_common.h"
-
-struct InterceptorParams;
-struct RetrieverParams;
+#include "objects/retriever.h"  // RetrieverParams, and InterceptorParams with it
 
 // A box with spin (0, 0, 0).
 BallBox* World_AddBox(int& count, const double at[3], float ballMass, float hue, int conversionLimit,
@@ -27,6 +25,15 @@ Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*re
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
 // A retriever from a filled block, for worlds whose retrievers ramp and die by different lists.
 Retriever* World_AddRetriever(const RetrieverParams& params);
+
+// The block the campaign's guards start from: an interceptor at `at` with angles 0 that guards
+// `guardCount` points, fires 81 ticks of every 80-tick cycle with shot power 10 and guards where
+// the ball will be; no fire ramp, no destroy list, intensity 0.
+InterceptorParams World_GuardBlock(const double at[3], double (*guard)[3], int guardCount, float wanderScale);
+// A retriever at `start` that rests at one of `rest`, hunts near `hunt` and carries the ball to
+// `drop`, with speed factor 0; no speed ramp, no destroy list.
+RetrieverParams World_RetrieverBlock(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                     double (*hunt)[3], int huntCount, float hue, float intensity);
 
 // Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];
