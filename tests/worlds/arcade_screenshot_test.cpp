@@ -21,6 +21,8 @@ using sk_test::Rgb;
 class ArcadeScreenshot : public sk_test::TempFolderTest {};
 
 TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
+    // The craft's smoothing runs on the game clock: start it afresh whatever ran before.
+    Frame_Reset();
     ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
     sk_test::GlDisplay gl(640);
     ASSERT_TRUE(gl.ok());
