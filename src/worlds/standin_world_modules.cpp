@@ -12,12 +12,6 @@ void Arena_CleanUp() {}
 void Arena_Update() {}
 void Arena_Render(GfxDevice*) {}
 
-void Tutorial_SetUp() {}
-void Tutorial_CleanUp() {}
-void Tutorial_Update() {}
-void Tutorial_UpdateIntro() {}
-void Tutorial_Render(GfxDevice*) {}
-
 void Mission1_SetUp() {}
 void Mission1_CleanUp() {}
 void Mission1_Update() {}

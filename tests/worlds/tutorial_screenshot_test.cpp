@@ -1,0 +1,132 @@
+// The tutorial as a player sees it, drawn on the offscreen GL driver with the generated pictures
+// and saved for a person to look at: a moment of the fly-by and the scenes of several lessons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gfx_support.h"
+#include "meshes/mesh_setup.h"
+#include "objects/ball_box.h"
+#include "objects/cue_ball.h"
+#include "objects/object_common.h"
+#include "objects/player_craft.h"
+#include "platform/input.h"
+#include "playerdata/settings.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/render.h"
+#include "worlds/camera_path.h"
+#include "worlds/tutorial.h"
+#include "worlds/world.h"
+#include "worlds/world_frame.h"
+#include "worlds/world_modules.h"
+
+namespace {
+using sk_test::PixelAt;
+using sk_test::Rgb;
+
+class TutorialScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!data_.ok()) GTEST_SKIP() << "the generated assets are not built";
+        ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
+        ASSERT_TRUE(gl_.ok());
+        Frame_Reset();
+        // What the game's start sets up for every draw.
+        g_identityMatrix = D3DMATRIX{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        g_displaySettings.SetDefaults();
+        g_displaySettings.detailRadius = 3;
+        g_activeSettings->SetDefaults();
+        g_craftStartPos[0] = g_craftStartPos[1] = 0.0;
+        g_craftStartPos[2] = -300.0;
+        g_menuMode = 0;
+        g_worldId = WORLD_TUTORIAL;
+        g_introEyePath = new CameraPath(5);
+        g_introTargetPath = new CameraPath(5);
+        g_worldSetUpStopped = 0;
+        Tutorial_SetUp();  // no sound device here: every sound fails at once and the lessons run silent
+        ASSERT_EQ(g_worldSetUpStopped, 0);
+    }
+    void TearDown() override {
+        if (data_.ok()) Tutorial_CleanUp();
+        delete g_introEyePath;
+        delete g_introTargetPath;
+        g_introEyePath = g_introTargetPath = nullptr;
+        g_introRunning = 0;
+        g_menuMode = 1;
+        g_screenState = SCREEN_MAIN_MENU;
+        for (uint8_t& k : g_keyState) k = 0;
+        g_mouseState = DIMOUSESTATE{};
+        g_worldId = 0;
+    }
+    // One 50 ms frame of the clocks the objects read.
+    static void Tick() {
+        g_prevFrameTimeMs = g_frameTimeMs;
+        g_frameTimeMs += 50;
+        g_prevGameClockMs = g_gameClockMs;
+        g_gameClockMs += 50;
+        g_frameMs = 50;
+        g_frameFactor = 1.0f;
+    }
+    Image Draw(const std::string& png) {
+        gl_.BeginFrame(0x000000);
+        Tutorial_Render(gl_.device());
+        const Image img = gl_.EndFrame();
+        EXPECT_TRUE(sk_test::WritePng(png, img));
+        return img;
+    }
+    // Pixels that are lit, and that are clearly of a colour, in a region.
+    struct Census {
+        int lit = 0, red = 0, blue = 0, green = 0;
+    };
+    static Census Count(const Image& img, int x0, int y0, int x1, int y1) {
+        Census c;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb p = PixelAt(img, x, y);
+                c.lit += p.r + p.g + p.b > 90;
+                c.red += p.r > 120 && p.r > 2 * p.g && p.r > 2 * p.b;
+                c.blue += p.b > 120 && p.b > 2 * p.r && p.b > 2 * p.g;
+                c.green += p.g > 120 && p.g > 2 * p.r && p.g > 2 * p.b;
+            }
+        return c;
+    }
+
+    sk_test::InDataFolder data_;
+    sk_test::GlDisplay gl_{640};
+};
+
+TEST_F(TutorialScreenshot, TheFlyByCirclesTheBoxAndTheBall) {
+    g_introRunning = 1;
+    g_introStartPending = 1;
+    g_introSkip = 0;
+    for (int t = 0; t <= 14000; t += 50) {
+        Tick();
+        Tutorial_UpdateIntro();
+        World_UpdateIntroFlyBy();
+    }
+    ASSERT_EQ(g_introRunning, 1);
+    const Image img = Draw("/tmp/sk_tutorial_flyby.png");
+    const Census all = Count(img, 0, 0, 640, 480);
+    EXPECT_GT(all.lit, 20000) << "the nebula behind the scene";
+    EXPECT_GT(all.blue, 200) << "box 0's unconverted balls";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialScreenshot, TheFirstSceneShowsTheBallAndBoxZeroAheadOfTheCraft) {
+    g_introRunning = 0;
+    for (int i = 0; i < 60; ++i) {
+        Tick();
+        Tutorial_Update();
+    }
+    const Image img = Draw("/tmp/sk_tutorial_scene0.png");
+    const Census middle = Count(img, 200, 140, 440, 340);
+    EXPECT_GT(middle.blue, 200) << "box 0 straight ahead, its balls unconverted";
+    EXPECT_GT(middle.lit, 1000);
+}
+
+}  // namespace
