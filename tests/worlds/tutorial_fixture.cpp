@@ -6,6 +6,7 @@
 #include "menu_textures.h"
 #include "platform/input.h"
 #include "shell/frame.h"
+#include "shell/sound.h"
 #include "worlds/tutorial.h"
 #include "worlds/world.h"
 #include "worlds/world_modules.h"
@@ -91,6 +92,9 @@ bool TutorialTest::RunPastClip(int limit) {
 }
 
 void TutorialTest::GoTo(int g, int part) {
+    // The clip table belongs to the lesson left: nothing of it is kept.
+    Tutorial_ReleaseClips();
+    for (int& clip : g_tutorialClips) clip = SOUND_NONE;
     g_tutorialLesson = g / 5;
     g_tutorialStep = g % 5;
     g_tutorialPart = part;

@@ -27,7 +27,8 @@ protected:
     bool RunPastClip(int limit = 100);
     // Presses a key for one frame and runs the frame that acts on it, the audio moving on.
     void Press(uint8_t dik);
-    // Puts the script at global step g, part `part`, waiting to start, as going back there would.
+    // Puts the script at global step g, part `part`, waiting to start, as going back there would;
+    // the clip in memory is let go.
     static void GoTo(int g, int part = 0);
     static int Global();
     // The level-0 file of a texture the tutorial loads, and the colour it was written in.

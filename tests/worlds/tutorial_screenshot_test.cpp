@@ -2,6 +2,7 @@
 // and saved for a person to look at: a moment of the fly-by and the scenes of several lessons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "gfx_support.h"
@@ -9,6 +10,7 @@
 #include "objects/ball_box.h"
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
+#include "objects/interceptor.h"
 #include "objects/player_craft.h"
 #include "platform/input.h"
 #include "playerdata/settings.h"
@@ -16,6 +18,7 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/render.h"
+#include "shell/sound.h"
 #include "worlds/camera_path.h"
 #include "worlds/tutorial.h"
 #include "worlds/world.h"
@@ -68,6 +71,30 @@ protected:
         g_gameClockMs += 50;
         g_frameMs = 50;
         g_frameFactor = 1.0f;
+    }
+    // The script put at a lesson step, which then runs silent (there is no sound device here) for
+    // `frames` frames, `each` before every one.
+    template <typename Each>
+    static void RunLesson(int g, int frames, Each each) {
+        g_tutorialLesson = g / 5;
+        g_tutorialStep = g % 5;
+        g_tutorialPart = 0;
+        for (int i = g * 4; i < TUTORIAL_PART_FLAGS; ++i) g_tutorialPartStarted[i] = 0;
+        for (int& clip : g_tutorialClips) clip = SOUND_NONE;
+        for (int i = 0; i < frames; ++i) {
+            each();
+            Tick();
+            Tutorial_Update();
+        }
+    }
+    // Lit pixels within `radius` of where a world point lands on the screen.
+    int LitAround(const Image& img, const double p[3], int radius) {
+        float px, py;
+        const D3DVECTOR v{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
+        if (!sk_test::ProjectToPixel(*gl_.device(), g_identityMatrix, v, &px, &py)) return 0;
+        const int x = static_cast<int>(px), y = static_cast<int>(py);
+        return Count(img, std::max(0, x - radius), std::max(0, y - radius), std::min(640, x + radius),
+                     std::min(480, y + radius)).lit;
     }
     Image Draw(const std::string& png) {
         gl_.BeginFrame(0x000000);
@@ -127,6 +154,58 @@ TEST_F(TutorialScreenshot, TheFirstSceneShowsTheBallAndBoxZeroAheadOfTheCraft) {
     const Census middle = Count(img, 200, 140, 440, 340);
     EXPECT_GT(middle.blue, 200) << "box 0 straight ahead, its balls unconverted";
     EXPECT_GT(middle.lit, 1000);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Lesson 1's aiming drill: box 0 has jumped to a point of the star, off the line.
+TEST_F(TutorialScreenshot, TheAimingDrillMovesTheBoxOffTheLine) {
+    g_introRunning = 0;
+    RunLesson(5, 80, [] {});
+    BallBox* box = g_ballBoxes[0];
+    for (int k = 0; k < 3; ++k) box->position[k] = g_cueBall->position[k] + 200.0 * g_playerCraft->aimDirection[k];
+    RunLesson(5, 1, [] {});
+    ASSERT_EQ(g_tutorialDrillIndex, 1);
+    for (int i = 0; i < 5; ++i) {
+        Tick();
+        Tutorial_Update();
+    }
+    const Image img = Draw("/tmp/sk_tutorial_drill.png");
+    EXPECT_GT(LitAround(img, box->position, 40), 100) << "the box at its new place";
+}
+
+// Lesson 2's row: six boxes of six hues, one behind the other down the line.
+TEST_F(TutorialScreenshot, TheRowOfBoxesStretchesAwayAhead) {
+    g_introRunning = 0;
+    RunLesson(13, 80, [] {});
+    ASSERT_EQ(g_tutorialLastBox, 6);
+    const Image img = Draw("/tmp/sk_tutorial_row.png");
+    for (int k = 1; k <= 3; ++k) EXPECT_GT(LitAround(img, g_ballBoxes[k]->position, 12), 10) << k;
+}
+
+// Lesson 3's zig-zag, with a few shots on their way and the ball moving.
+TEST_F(TutorialScreenshot, TheZigZagAndTheShotsInFlight) {
+    g_introRunning = 0;
+    RunLesson(15, 120, [] {});
+    RunLesson(15, 12, [] { g_keyState[DIK_Z] = 0x80; });
+    g_keyState[DIK_Z] = 0;
+    ASSERT_EQ(g_ballBoxes[1]->position[0], 100.0);
+    ASSERT_EQ(g_ballBoxes[2]->position[0], -100.0);
+    const Image img = Draw("/tmp/sk_tutorial_zigzag.png");
+    EXPECT_GT(Count(img, 0, 0, 640, 480).lit, 20000);
+}
+
+// Lesson 3's interceptor over box 0, firing.
+TEST_F(TutorialScreenshot, TheInterceptorGuardsBoxZero) {
+    g_introRunning = 0;
+    RunLesson(18, 200, [] {});
+    ASSERT_EQ(g_tutorialActiveInterceptors, 1);
+    const Image img = Draw("/tmp/sk_tutorial_interceptor.png");
+    EXPECT_GT(LitAround(img, g_interceptors[0]->livePosition, 30), 50) << "the interceptor";
+    EXPECT_GT(LitAround(img, g_ballBoxes[0]->position, 40), 100) << "box 0";
 }
 
 }  // namespace

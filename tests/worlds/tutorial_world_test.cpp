@@ -218,6 +218,17 @@ TEST_F(Tutorial, TheTitlesTutorialOpensWithTheBriefingAndTheFlyByAndEscapeLeaves
     EXPECT_FALSE(Playing(brief));
     EXPECT_TRUE(Playing(g_worldMusicSound));
     ExpectAt(g_introEye, 0, 0, -300 - 115.47005591040845, 1e-6);
+    // The first lesson: its scene and msg0.
+    Run(1);
+    EXPECT_EQ(Tutorial_GlobalStep(), 0);
+    EXPECT_EQ(g_tutorialPartStarted[0], 1);
+    EXPECT_TRUE(Playing(g_tutorialClips[0]));
+    EXPECT_EQ(g_introVoiceSound, SOUND_NONE) << "the briefing went with the first clip";
+    ExpectAt(g_ballBoxes[0]->position, 0, 0, 200);
+    EXPECT_EQ(g_playerCraft->firingEnabled, 0);
+    EXPECT_EQ(g_playerCraft->shotsAlwaysHit, 1);
+    EXPECT_EQ(g_playerCraft->translationEnabled, 0);
+    EXPECT_EQ(g_playerCraft->rotationEnabled, 0);
 
     // Escape opens the pause page, Escape there leaves for the title page.
     Press(DIK_ESCAPE);
@@ -413,9 +424,8 @@ TEST_F(Tutorial, AFailedClipIsNotTriedAgainUntilItsPartStartsAgainAndNothingWait
 TEST_F(Tutorial, AClipInASlotThatAnEarlierWorldsEffectHeldPlaysToItsEnd) {
     StartTutorial();
     SkipIntro();
-    Tutorial_NewFrame();
-    Tutorial_LoadClip();
-    const int slot = g_tutorialClips[0];
+    Run(1);
+    const int slot = g_tutorialClips[0];  // msg0, the first lesson's first clip
     ASSERT_GE(slot, 0);
     Press(DIK_ESCAPE);
     Press(DIK_ESCAPE);
@@ -424,10 +434,9 @@ TEST_F(Tutorial, AClipInASlotThatAnEarlierWorldsEffectHeldPlaysToItsEnd) {
     for (int i = 0; i < 2; ++i) g_sndCueStolen[i] = g_sndRetrieverEngines[i] = slot;
     StartTutorial();
     SkipIntro();
-    Tutorial_NewFrame();
-    Tutorial_LoadClip();
+    Run(1);
     ASSERT_EQ(g_tutorialClips[0], slot);
-    Sound_Play(slot, 0);
+    ASSERT_TRUE(Playing(slot));
     Run(kClipMs / 50 - 2);
     EXPECT_TRUE(Playing(slot));
 }
