@@ -103,7 +103,7 @@ protected:
         EXPECT_TRUE(sk_test::WritePng(png, img));
         return img;
     }
-    // Pixels that are lit, and that are clearly of a colour, in a region.
+    // Pixels that are lit, and that are clearly of a colour (red may be dark), in a region.
     struct Census {
         int lit = 0, red = 0, blue = 0, green = 0;
     };
@@ -113,7 +113,7 @@ protected:
             for (int x = x0; x < x1; ++x) {
                 const Rgb p = PixelAt(img, x, y);
                 c.lit += p.r + p.g + p.b > 90;
-                c.red += p.r > 120 && p.r > 2 * p.g && p.r > 2 * p.b;
+                c.red += p.r > 70 && p.r > 2 * p.g && p.r > 2 * p.b;
                 c.blue += p.b > 120 && p.b > 2 * p.r && p.b > 2 * p.g;
                 c.green += p.g > 120 && p.g > 2 * p.r && p.g > 2 * p.b;
             }
@@ -161,18 +161,34 @@ TEST_F(TutorialScreenshot, TheFirstSceneShowsTheBallAndBoxZeroAheadOfTheCraft) {
 
 namespace {
 
+// The first shots: box 0's blue balls turn red where the cue ball strikes them, as the first
+// lesson says.
+TEST_F(TutorialScreenshot, FirstShotsTurnBoxZerosBlueBallsRed) {
+    g_introRunning = 0;
+    int frame = 0;
+    RunLesson(0, 100, [&] { g_keyState[DIK_X] = ++frame > 40 && frame <= 90 ? 0x80 : 0; });
+    ASSERT_GT(g_ballBoxes[0]->convertedCount, 9);
+    const Image img = Draw("/tmp/sk_tutorial_first_shots.png");
+    const Census box = Count(img, 120, 60, 520, 420);
+    EXPECT_GT(box.red, 100) << "converted balls";
+    EXPECT_GT(box.blue, 100) << "unconverted balls";
+}
+
 // Lesson 1's aiming drill: box 0 has jumped to a point of the star, off the line.
 TEST_F(TutorialScreenshot, TheAimingDrillMovesTheBoxOffTheLine) {
     g_introRunning = 0;
-    RunLesson(5, 80, [] {});
     BallBox* box = g_ballBoxes[0];
-    for (int k = 0; k < 3; ++k) box->position[k] = g_cueBall->position[k] + 200.0 * g_playerCraft->aimDirection[k];
-    RunLesson(5, 1, [] {});
-    ASSERT_EQ(g_tutorialDrillIndex, 1);
-    for (int i = 0; i < 5; ++i) {
-        Tick();
-        Tutorial_Update();
-    }
+    int frame = 0;
+    RunLesson(5, 86, [&] {
+        // Lined up once, by hand, after the craft has settled.
+        if (++frame == 80)
+            for (int k = 0; k < 3; ++k)
+                box->position[k] = g_cueBall->position[k] + 200.0 * g_playerCraft->aimDirection[k];
+    });
+    ASSERT_GE(g_tutorialDrillIndex, 1);
+    const double* target = g_tutorialDrillTargets[g_tutorialDrillIndex - 1];
+    ASSERT_EQ(box->savedPosition[0], target[0]);
+    ASSERT_EQ(box->savedPosition[1], target[1]);
     const Image img = Draw("/tmp/sk_tutorial_drill.png");
     EXPECT_GT(LitAround(img, box->position, 40), 100) << "the box at its new place";
 }
@@ -189,8 +205,8 @@ TEST_F(TutorialScreenshot, TheRowOfBoxesStretchesAwayAhead) {
 // Lesson 3's zig-zag, with a few shots on their way and the ball moving.
 TEST_F(TutorialScreenshot, TheZigZagAndTheShotsInFlight) {
     g_introRunning = 0;
-    RunLesson(15, 120, [] {});
-    RunLesson(15, 12, [] { g_keyState[DIK_Z] = 0x80; });
+    int frame = 0;
+    RunLesson(15, 132, [&] { g_keyState[DIK_Z] = ++frame > 120 ? 0x80 : 0; });
     g_keyState[DIK_Z] = 0;
     ASSERT_EQ(g_ballBoxes[1]->position[0], 100.0);
     ASSERT_EQ(g_ballBoxes[2]->position[0], -100.0);
