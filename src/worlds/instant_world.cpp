@@ -4,6 +4,7 @@
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
 #include "worlds/world_frame.h"
+#include "worlds/world_runner.h"
 #include "worlds/world_shared.h"
 
 namespace {
@@ -42,11 +43,18 @@ int InstantWorld_LoadObjectTextures(int withBrick, int withRetrieverSet) {
     return 1;
 }
 
-void InstantWorld_BeginRender(GfxDevice* device, double viewer[3]) {
+void InstantWorld_LoadSounds(int startIndex) {
+    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
+    World_LoadPlaylist(kTracks, 4, startIndex);
+    World_LoadEffectSounds();
+    World_LoadCommonSounds();
+}
+
+void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double* dustViewer) {
     for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
     // A towed or dumped ball lights the world from where it is drawn.
     const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-    World_DrawBackdrop(device, light, viewer);
+    World_DrawBackdrop(device, light, dustViewer ? dustViewer : viewer);
 }
 
 void InstantWorld_DeleteSingles() {

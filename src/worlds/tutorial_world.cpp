@@ -18,6 +18,7 @@
 #include "worlds/instant_world.h"
 #include "worlds/tutorial.h"
 #include "worlds/world.h"
+#include "worlds/world_build.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 #include "worlds/world_runner.h"
@@ -61,13 +62,6 @@ int currentEntry() {
 }
 
 // ---- Objects ----------------------------------------------------------------------------------
-
-BallBox* addBox(const double at[3], float hue, int conversionLimit) {
-    const float spin[3] = {0.0f, 0.0f, 0.0f};
-    BallBox* box = new BallBox(at, spin, 2.0f, hue, conversionLimit, 96);
-    g_ballBoxes[g_tutorialBoxCount++] = box;
-    return box;
-}
 
 // ---- Fly-by ---------------------------------------------------------------------------------
 
@@ -298,10 +292,9 @@ void Tutorial_SetUp() {
 
     // Box 0, its guard point and the counter the interceptor watches.
     const double home[3] = {0.0, 0.0, 200.0};
-    double* guard = g_tutorialGuardPoints[++g_tutorialGuardPointIndex];
-    std::memcpy(guard, home, sizeof home);
-    BallBox* box0 = addBox(home, 0.0f, 0);
-    g_tutorialCounters[g_tutorialCounterCount++] = &box0->convertedCount;
+    World_NewGuardPoint(g_tutorialGuardPoints, TUTORIAL_GUARD_POINT_SLOTS, g_tutorialGuardPointIndex, home);
+    BallBox* box0 = World_AddBox(g_tutorialBoxCount, home, 2.0f, 0.0f, 0, 96);
+    World_NewCounter(g_tutorialCounters, g_tutorialCounterCount, &box0->convertedCount);
 
     // The interceptor above box 0: it falls when every ball of the box is converted.
     InterceptorParams p{};
@@ -320,13 +313,13 @@ void Tutorial_SetUp() {
     p.rampMaximum = 1.0f;
     p.destroy = TriggerList{1, g_tutorialCounters, 1, box0->ballCount};
     p.intensity = 1.0f;
-    g_interceptors[g_tutorialInterceptorCount++] = new Interceptor(&p);
+    World_AddInterceptor(g_tutorialInterceptorCount, p);
 
     // The row of six, each a hue further round the wheel.
     float hue = 1.0f;
     for (int k = 1; k <= 6; ++k) {
         const double at[3] = {0.0, 0.0, 1200.0 * k - 600.0};
-        addBox(at, hue, 4);
+        World_AddBox(g_tutorialBoxCount, at, 2.0f, hue, 4, 96);
         hue += 1.0f;
         if (hue >= 6.0f) hue -= 6.0f;
     }

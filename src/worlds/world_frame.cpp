@@ -188,23 +188,22 @@ void World_PlaceSceneLight() {
 namespace {
 // A range clipped to the table, so that a bad count never reads past it.
 int clip(int i) { return i < 0 ? 0 : (i > OBJECT_TABLE_SLOTS ? OBJECT_TABLE_SLOTS : i); }
-}  // namespace
 
-void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
-    if (!g_cueBall || !g_playerCraft) return;
-    g_playerCraft->Update(g_cueBall);
-    World_UpdateObjectsAfterCraft(s, !engagedOnly || g_playerCraft->engaged);
-}
-
-void World_UpdateObjectsAfterCraft(const WorldObjectSet& s, int collide) {
+// The objects after the craft's update: the interceptors (each one's shots against the ball right
+// after it with shotsAfterEach), the collisions when `collide` is set, and the rest.
+void updateAfterCraft(const WorldObjectSet& s, int collide, bool shotsAfterEach) {
     CueBall* ball = g_cueBall;
     PlayerCraft* craft = g_playerCraft;
     if (!ball || !craft) return;
     for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
-        if (g_interceptors[i]) g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+        if (g_interceptors[i]) {
+            g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+            if (shotsAfterEach) ball->CollideEnemyShots(g_interceptors[i]);
+        }
     if (collide) {
-        for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
-            if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
+        if (!shotsAfterEach)
+            for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
+                if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
         for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
             if (g_ballBoxes[i]) ball->CollideBallBox(g_ballBoxes[i]);
         for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
@@ -228,6 +227,21 @@ void World_UpdateObjectsAfterCraft(const WorldObjectSet& s, int collide) {
     for (int i = 0; i < clip(s.checkpointEnd); ++i)
         if (g_checkpoints[i]) g_checkpoints[i]->Update();
 }
+}  // namespace
+
+void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
+    if (!g_cueBall || !g_playerCraft) return;
+    g_playerCraft->Update(g_cueBall);
+    updateAfterCraft(s, !engagedOnly || g_playerCraft->engaged, false);
+}
+
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& s) {
+    if (!g_cueBall || !g_playerCraft) return;
+    g_playerCraft->Update(g_cueBall);
+    updateAfterCraft(s, 1, true);
+}
+
+void World_UpdateObjectsAfterCraft(const WorldObjectSet& s, int collide) { updateAfterCraft(s, collide, false); }
 
 void World_UpdateIntroObjects(const WorldObjectSet& s, const double viewer[3]) {
     CueBall* ball = g_cueBall;

@@ -108,6 +108,11 @@ void World_PlaceSceneLight();
 // a cue ball and a craft.
 void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
 
+// The same order with the collisions every frame, except that each interceptor's shots meet the
+// cue ball right after that interceptor's own update (the set's shot range is not used), so that
+// a shot fired in this update can hit the ball before the next interceptor moves.
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& set);
+
 // The same without the craft, which the caller has updated: the interceptors, the cue ball's
 // collisions when `collide` is set, the cue ball and the rest in the common order.
 void World_UpdateObjectsAfterCraft(const WorldObjectSet& set, int collide);

@@ -76,8 +76,9 @@ TEST_F(Script, EnterSkipsAPartOrAStepExceptWhereAPartWaitsForThePlayer) {
         Press(DIK_RETURN);
         EXPECT_EQ(Tutorial_GlobalStep(), c.toG);
         EXPECT_EQ(g_tutorialPart, c.toPart);
-        if (c.toG != c.g)
+        if (c.toG != c.g) {
             for (int g = 0; g < c.toG; ++g) EXPECT_EQ(g_tutorialPartStarted[g * 4], 1) << g;
+        }
         g_screenState = SCREEN_MAIN_MENU;
     }
     // Enter at the first part of step 2 switches the mouse and the joystick on.
@@ -121,7 +122,9 @@ TEST_F(Script, BackspaceGoesBackEarlyAndRepeatsLate) {
         EXPECT_TRUE(Started());
         EXPECT_TRUE(Playing(CurrentClip()));
         EXPECT_LT(g_tutorialPartTime, 0.2f);
-        if (c.toG == c.g && c.toPart == c.part) EXPECT_EQ(CurrentClip(), clip);
+        if (c.toG == c.g && c.toPart == c.part) {
+            EXPECT_EQ(CurrentClip(), clip);
+        }
         for (int i = (c.toG + 1) * 4; i < TUTORIAL_PART_FLAGS; ++i) EXPECT_EQ(g_tutorialPartStarted[i], 0) << i;
     }
 
@@ -355,7 +358,9 @@ TEST_F(Rules, TheBallIsFrozenUnlessTheStepSimulatesAndTheCraftHoldsIt) {
         Run(1);
         EXPECT_EQ(g_cueBall->position[0] != 0.0, c.moves);
         EXPECT_EQ(g_cueBall->velocity[0] != 0.0f, c.moves);
-        if (!c.moves) EXPECT_EQ(craft->shotActive[7], 0);
+        if (!c.moves) {
+            EXPECT_EQ(craft->shotActive[7], 0);
+        }
     }
 }
 
