@@ -17,6 +17,7 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/random.h"
 #include "shell/render.h"
 #include "shell/sound.h"
 #include "worlds/camera_path.h"
@@ -36,6 +37,9 @@ protected:
         ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
         ASSERT_TRUE(gl_.ok());
         Frame_Reset();
+        // The same picture however many tests ran before.
+        Random_SetState(1);
+        g_repeatableRandom.cursor = 0;
         // What the game's start sets up for every draw.
         g_identityMatrix = D3DMATRIX{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         g_displaySettings.SetDefaults();
@@ -217,8 +221,22 @@ TEST_F(TutorialScreenshot, TheZigZagAndTheShotsInFlight) {
 // Lesson 3's interceptor over box 0, firing.
 TEST_F(TutorialScreenshot, TheInterceptorGuardsBoxZero) {
     g_introRunning = 0;
-    RunLesson(18, 200, [] {});
+    RunLesson(18, 150, [] {});
     ASSERT_EQ(g_tutorialActiveInterceptors, 1);
+    // On until the interceptor swings into the view.
+    auto inView = [&] {
+        gl_.device()->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_playerCraft->viewMatrix);
+        const double* p = g_interceptors[0]->livePosition;
+        const D3DVECTOR v{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
+        float x, y;
+        return sk_test::ProjectToPixel(*gl_.device(), g_identityMatrix, v, &x, &y) && x > 100 && x < 540 &&
+               y > 80 && y < 400;
+    };
+    for (int i = 0; i < 400 && !inView(); ++i) {
+        Tick();
+        Tutorial_Update();
+    }
+    ASSERT_TRUE(inView());
     const Image img = Draw("/tmp/sk_tutorial_interceptor.png");
     EXPECT_GT(LitAround(img, g_interceptors[0]->livePosition, 30), 50) << "the interceptor";
     EXPECT_GT(LitAround(img, g_ballBoxes[0]->position, 40), 100) << "box 0";
