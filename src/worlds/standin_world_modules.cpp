@@ -2,12 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Mission1_SetUp() {}
-void Mission1_CleanUp() {}
-void Mission1_Update() {}
-void Mission1_UpdateIntro() {}
-void Mission1_Render(GfxDevice*) {}
-
 void Mission2_SetUp() {}
 void Mission2_CleanUp() {}
 void Mission2_Update() {}

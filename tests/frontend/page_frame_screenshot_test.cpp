@@ -23,6 +23,7 @@ using sk_test::Rgb;
 
 namespace {
 
+
 // Pixels of a region that are pure black, and that are clearly of one hue.
 struct Census {
     int black = 0, blue = 0, green = 0, total = 0;
@@ -64,7 +65,7 @@ protected:
         EXPECT_EQ(Frame_DrawMenu(), 1);
         return shown;
     }
-    sk_test::InDataFolder data_;
+    sk_test::InDataFolder data_{"BRICK0.bmp", "BackGrounds/Low/BKCLOUDS0.bmp"};
     sk_test::GlDisplay gl_{640};
 };
 

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/display.h"
 #include "platform/launcher.h"
 #include "shell/render.h"
@@ -147,13 +145,5 @@ bool WritePng(const std::string& path, const Image& image) {
     Chunk(out, "IEND", {});
     return WriteBytes(path, out);
 }
-
-InDataFolder::InDataFolder() {
-    char buf[4096];
-    previous_ = getcwd(buf, sizeof buf) ? buf : ".";
-    ok_ = chdir(SK_DATA_DIR) == 0 && FileExists("BRICK0.bmp") && FileExists("BackGrounds/Low/BKCLOUDS0.bmp");
-}
-
-InDataFolder::~InDataFolder() { (void)chdir(previous_.c_str()); }
 
 }  // namespace sk_test

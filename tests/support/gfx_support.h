@@ -31,21 +31,6 @@ private:
     HRESULT result_;
 };
 
-// Makes the game's generated working folder (the asset build's data) the working folder for the
-// object's life; ok() is false when the assets are not built.
-class InDataFolder {
-public:
-    InDataFolder();
-    ~InDataFolder();
-    InDataFolder(const InDataFolder&) = delete;
-    InDataFolder& operator=(const InDataFolder&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::string previous_;
-    bool ok_ = false;
-};
-
 // Resets every display, box and trace test seam to its default.
 void ResetDisplaySeams();
 
