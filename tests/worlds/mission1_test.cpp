@@ -230,7 +230,9 @@ TEST_F(Mission1, FromTheCampaignPageTheOriginIsBuilt) {
     ASSERT_EQ(target.keyCount, 91);
     for (int k = 0; k < 91; ++k) {
         EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) EXPECT_GE(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
+        if (k > 0) {
+            EXPECT_GE(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
+        }
     }
     ExpectAt(eye.keyPositions[0], g_craftStartPos[0], g_craftStartPos[1], g_craftStartPos[2], 0, "key 0");
     EXPECT_GT(g_craftStartPos[1], 400000.0);  // high above, where the page left the camera
