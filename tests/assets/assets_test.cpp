@@ -302,6 +302,14 @@ TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
     Audio_UseManualDevice(false);
 }
 
+TEST(Assets, TheTutorialBriefingEndsTwoSecondsBeforeItsFlyBy) {
+    // The fly-by fades the briefing out over its last two seconds and stops it at its end (70 s):
+    // every word must have been said by then.
+    std::vector<uint8_t> samples;
+    ASSERT_EQ(ReadVoc(fs::path(Data()) / "voices/tutorial/Tutorial Briefing.voc", samples), "");
+    EXPECT_LE(double(samples.size()) / kRate, 70.0 - 2.0);
+}
+
 TEST(Assets, SoundsThatPlayLoopedRunRoundWithoutAClick) {
     // The menu music, the retriever's engines and the cue-stolen warning are played looping.
     for (const char* path : {"megopolis.voc", "newersounds/retriever engines.voc", "newersounds/que stolen.voc"}) {
