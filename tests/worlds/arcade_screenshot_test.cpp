@@ -38,8 +38,10 @@ TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
     g_menuMode = 0;
     ArcadeBoxes_SetUp();
     ASSERT_NE(g_arcadeState, nullptr);
-    g_frameFactor = 1.0f;
-    for (int i = 0; i < 60; ++i) ArcadeBoxes_Update();
+    for (int i = 0; i < 60; ++i) {
+        sk_test::GameClockTick();
+        ArcadeBoxes_Update();
+    }
     ASSERT_EQ(g_arcadeState->playing, 1);
 
     GfxDevice* dev = gl.device();
