@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using sk_test::PressKey;
 using sk_test::Shell;
-using sk_test::TypeKey;
+using sk_test::TypeKeys;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path);
@@ -56,10 +56,11 @@ protected:
         Shell("xdotool windowfocus --sync " + id + " 2>/dev/null");
         return id;
     }
-    // Opens the menu bar with F10 on the launcher.
+    // Opens the menu bar with F10 on the launcher, and waits for its first menu to show.
     void OpenMenuBar(const std::string& id) {
+        const int shown = sk_test::VisibleWindowCount();
         Shell("xdotool key --window " + id + " F10");
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(sk_test::WaitFor([&] { return sk_test::VisibleWindowCount() > shown; }, 5s)) << "no menu";
     }
     bool Checked(const std::string& item) {
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
@@ -100,14 +101,13 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
 
         // Display Options > Resolution > "1024 x 1280" (the eighth item).
         OpenMenuBar(launcher);
-        for (const char* k : {"Down", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"})
-            TypeKey(k);
+        TypeKeys({"Down", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         EXPECT_TRUE(sk_test::WaitFor([&] { return Checked("Resolution/1024 x 1280"); }, 5s));
         EXPECT_FALSE(Checked("Resolution/768 x 1024"));
 
         // Game > Exit: the window closes and both records are written.
         OpenMenuBar(launcher);
-        for (const char* k : {"Down", "Down", "Down", "Return"}) TypeKey(k);
+        TypeKeys({"Down", "Down", "Down", "Return"});
         EXPECT_EQ(game.WaitExit(20s), 0);
     }
     SettingsRecord saved(100);
@@ -126,7 +126,7 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     const std::string launcher = Launcher();
     ASSERT_FALSE(launcher.empty());
     OpenMenuBar(launcher);
-    for (const char* k : {"Down", "Return"}) TypeKey(k);
+    TypeKeys({"Down", "Return"});
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 80 menu 1") != std::string::npos; }, 30s))
         << "the player page";
     std::string display;
@@ -145,12 +145,11 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     PressKey("a");       // a name typed into the first row makes a new player, active at once
     PressKey("Return");  // choosing the row goes back to the title
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 0 menu 1") != std::string::npos; }, 10s));
-    PressKey("Escape");  // Escape alone on the title does nothing
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(game.Running());
+    PressKey("Escape");  // Escape alone on the title does nothing: the title goes on to the question
     PressKey("Up");      // from "Select/Save Player" to "Quit"
     PressKey("Return");  // the new player is not saved yet: the save question
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 97 menu 1") != std::string::npos; }, 10s));
+    EXPECT_TRUE(game.Running());
     PressKey("Return");  // "Save", and the program ends
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));

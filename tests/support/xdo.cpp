@@ -97,16 +97,24 @@ std::vector<XWindow> FindWindows() {
     return out;
 }
 
+int VisibleWindowCount() {
+    std::istringstream ids(Shell("xdotool search --onlyvisible --class solvane-kathor 2>/dev/null"));
+    int n = 0;
+    for (std::string id; ids >> id;) ++n;
+    return n;
+}
+
 void PressKey(const std::string& key) {
     Shell("xdotool keydown " + key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Shell("xdotool keyup " + key);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
-void TypeKey(const std::string& key) {
-    Shell("xdotool key " + key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+void TypeKeys(const std::vector<std::string>& keys) {
+    std::string command = "xdotool key --delay 40";
+    for (const std::string& k : keys) command += " " + k;
+    Shell(command);
 }
 
 }  // namespace sk_test
