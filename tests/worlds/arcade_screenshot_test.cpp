@@ -38,10 +38,15 @@ TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
     g_menuMode = 0;
     ArcadeBoxes_SetUp();
     ASSERT_NE(g_arcadeState, nullptr);
+    // The craft samples its positions once per tick: the clock moves a tick per update, whatever
+    // an earlier test left it at.
+    const int clock = g_gameClockMs, prevClock = g_prevGameClockMs;
     for (int i = 0; i < 60; ++i) {
         sk_test::GameClockTick();
         ArcadeBoxes_Update();
     }
+    g_gameClockMs = clock;
+    g_prevGameClockMs = prevClock;
     ASSERT_EQ(g_arcadeState->playing, 1);
 
     GfxDevice* dev = gl.device();
