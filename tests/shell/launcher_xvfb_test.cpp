@@ -86,17 +86,24 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
         sk_test::GameProcess game(Environment());
         const std::string launcher = Launcher();
         ASSERT_FALSE(launcher.empty());
+        // The window rewrites its description after every change: the marks from the record come
+        // after the first one.
+        const char* const marks[] = {"Resolution/768 x 1024", "Detail Radius/High", "Background Enable/Off",
+                                     "Background Resolution/High", "Ball Detail/High"};
+        sk_test::WaitFor(
+            [&] {
+                for (const char* m : marks)
+                    if (!Checked(m)) return false;
+                return true;
+            },
+            5s);
         const std::string menu = ReadFile(menu_);
         for (const char* item : {"Game/Start [ ] 40028", "Game/Default Settings [ ] 40048", "Game/Exit [ ] 40001",
                                  "Display Options/Resolution/240 x 320", "Display Options/Resolution/1200 x 1600",
                                  "Display Options/Detail Radius/Very High", "Display Options/Background Enable/Off",
                                  "Display Options/Background Resolution/Very High", "Display Options/Ball Detail/High"})
             EXPECT_NE(menu.find(item), std::string::npos) << item;
-        EXPECT_TRUE(Checked("Resolution/768 x 1024"));
-        EXPECT_TRUE(Checked("Detail Radius/High"));
-        EXPECT_TRUE(Checked("Background Enable/Off"));
-        EXPECT_TRUE(Checked("Background Resolution/High"));
-        EXPECT_TRUE(Checked("Ball Detail/High"));
+        for (const char* m : marks) EXPECT_TRUE(Checked(m)) << m;
         EXPECT_FALSE(Checked("Resolution/480 x 640"));
 
         // Display Options > Resolution > "1024 x 1280" (the eighth item).
