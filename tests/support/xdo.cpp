@@ -106,7 +106,7 @@ int VisibleWindowCount() {
 
 void PressKey(const std::string& key) {
     Shell("xdotool keydown " + key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Shell("xdotool keyup " + key);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }

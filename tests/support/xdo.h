@@ -44,8 +44,9 @@ std::vector<XWindow> FindWindows();
 // How many of the program's windows are mapped (an open menu's popups count).
 int VisibleWindowCount();
 
-// A short press for the game, which reads the keyboard once a frame: a key pressed and released
-// between two reads still counts once, and the pause after it keeps the next key out of that frame.
+// A key held long enough for a game that reads the keyboard once a frame (a frame of the full-screen
+// display under the sanitizers and a busy machine can take a good part of it), then a pause that
+// keeps the next key out of that frame.
 void PressKey(const std::string& key);
 // Keys typed one after another into the focused window (menus).
 void TypeKeys(const std::vector<std::string>& keys);
