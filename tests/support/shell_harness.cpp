@@ -22,6 +22,17 @@
 
 namespace sk_test {
 
+uint8_t DikOf(char c) {
+    static const uint8_t kLetters[26] = {DIK_A, DIK_B, DIK_C, DIK_D, DIK_E, DIK_F, DIK_G, DIK_H, DIK_I,
+                                         DIK_J, DIK_K, DIK_L, DIK_M, DIK_N, DIK_O, DIK_P, DIK_Q, DIK_R,
+                                         DIK_S, DIK_T, DIK_U, DIK_V, DIK_W, DIK_X, DIK_Y, DIK_Z};
+    if (c >= 'a' && c <= 'z') return kLetters[c - 'a'];
+    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
+    if (c == '0') return DIK_0;
+    if (c >= '1' && c <= '9') return static_cast<uint8_t>(DIK_1 + (c - '1'));
+    return 0;
+}
+
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples) {
     std::vector<uint8_t> f(0x1A, 0x20);
     f[0x14] = 0x1A;

@@ -9,6 +9,9 @@
 
 namespace sk_test {
 
+// The scan code of a letter (either case) or a digit; 0 for anything else.
+uint8_t DikOf(char c);
+
 // A voice file of the given 8-bit samples, as the sound manager reads them.
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
 
