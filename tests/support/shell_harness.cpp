@@ -15,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/hotkeys.h"
 #include "shell/menu_frame.h"
+#include "shell/sound.h"
 #include "shell/sound_handles.h"
 #include "shell/winmain.h"
 #include "worlds/countdown_clock.h"
@@ -70,17 +71,17 @@ void ResetRoster() {
 }
 }  // namespace
 
-void ShellTest::SetUp() {
-    Display_SetHeadless(true);
+void HeadlessGameSeams(bool on) {
+    Display_SetHeadless(on);
     Launcher_SetBoxMode(LauncherBoxMode::RecordOnly);
     Launcher_ClearBoxes();
-    LauncherWindow_SetHeadless(true);
-    InputTest_SetInjection(true);
+    LauncherWindow_SetHeadless(on);
     InputTest_ClearKeys();
-    Audio_UseManualDevice(true);
-    // The menu music, so that the music keys have something to start and stop.
-    ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));
+    InputTest_SetInjection(on);
+    Audio_UseManualDevice(on);
+}
 
+bool StartFreshGame() {
     Launcher_InstallHooks();
     Launcher_ResetMenuState();
     g_displaySettings.SetDefaults();
@@ -97,20 +98,38 @@ void ShellTest::SetUp() {
     Frame_Reset();
     HotKeys_Reset();
     g_gameRunning = 1;
-    ASSERT_EQ(Game_Start(), 1);
-    ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+    return Game_Start() == 1;
 }
 
-void ShellTest::TearDown() {
+void StopGame() {
     Gfx_TraceEnable(false);
     if (g_gameRunning) Game_Stop();
     g_gameRunning = 0;
     ResetRoster();
-    InputTest_ClearKeys();
-    InputTest_SetInjection(false);
-    Audio_UseManualDevice(false);
-    Display_SetHeadless(false);
-    LauncherWindow_SetHeadless(false);
+}
+
+void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]) {
+    g_worldId = id;
+    g_arcadeVariant = arcadeVariant;
+    for (int i = 0; i < 3; ++i) g_craftStartPos[i] = craftStart[i];
+    g_screenState = Frame_ModeMarker(id);
+    // As the frame step does on a page's request: menu mode ends and the menu's music goes.
+    g_menuMode = 0;
+    g_gameStartPending = 1;
+    Sound_Release(&g_menuMusicSound);
+}
+
+void ShellTest::SetUp() {
+    HeadlessGameSeams(true);
+    // The menu music, so that the music keys have something to start and stop.
+    ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));
+    ASSERT_TRUE(StartFreshGame());
+    ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+}
+
+void ShellTest::TearDown() {
+    StopGame();
+    HeadlessGameSeams(false);
 }
 
 void ShellTest::Frames(int n) {
