@@ -32,6 +32,7 @@
 #include "harness.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/launcher.h"
 #include "platform/launcher_window.h"
 #include "playerdata/highscores.h"
 #include "playerdata/roster.h"
@@ -150,9 +151,10 @@ void PlayMission(ProgramRun& run, int n) {
 }
 
 // The arena (world 3) has no page that leads to it.
-// Hook for world 3: today an empty stand-in. Once it lands: start it by id as a page would
-// (g_worldId = WORLD_ARENA, g_startWorldRequest = 1 on the title), picture it in play, and leave
-// it through the pause page.
+// Hook for world 3: today an empty stand-in. Once it lands: from the title, start it by id with
+// sk_test::RequestWorldAsPage(WORLD_ARENA, 0, start) (the one place where the test sets game
+// state, since no key leads there), pass until g_worldLoaded, picture it in play, and leave it
+// through the pause page (LeaveWorldThroughPause) to the instant-action page.
 void EnterAndLeaveArena(ProgramRun& run) {
     (void)run;
 }
@@ -381,6 +383,7 @@ void FirstRun(ProgramRun& run) {
     EXPECT_TRUE(run.PassesUntil([&] { return run.Ended(); }, 2));  // the loop ends on its next pass
     EXPECT_EQ(run.ExitCode(), 0);
     EXPECT_TRUE(sk_test::FileExists("save.txt"));
+    EXPECT_TRUE(Launcher_Boxes().empty()) << Launcher_Boxes().front().text;
 }
 
 void SecondRun(ProgramRun& run) {
@@ -427,6 +430,7 @@ void SecondRun(ProgramRun& run) {
     ChooseTitleItem(run, MAIN_MENU_QUIT);
     EXPECT_TRUE(run.PassesUntil([&] { return run.Ended(); }, 2));
     EXPECT_NE(g_screenState, SCREEN_SAVE_PROMPT);
+    EXPECT_TRUE(Launcher_Boxes().empty()) << Launcher_Boxes().front().text;
     EXPECT_EQ(run.ExitCode(), 0);
 }
 
