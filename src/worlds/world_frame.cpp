@@ -178,18 +178,21 @@ void World_PlaceSceneLight() {
 namespace {
 // A range clipped to the table, so that a bad count never reads past it.
 int clip(int i) { return i < 0 ? 0 : (i > OBJECT_TABLE_SLOTS ? OBJECT_TABLE_SLOTS : i); }
-}  // namespace
 
-void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
+void updateObjects(const WorldObjectSet& s, int engagedOnly, bool shotsAfterEach) {
     CueBall* ball = g_cueBall;
     PlayerCraft* craft = g_playerCraft;
     if (!ball || !craft) return;
     craft->Update(ball);
     for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
-        if (g_interceptors[i]) g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+        if (g_interceptors[i]) {
+            g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+            if (shotsAfterEach) ball->CollideEnemyShots(g_interceptors[i]);
+        }
     if (!engagedOnly || craft->engaged) {
-        for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
-            if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
+        if (!shotsAfterEach)
+            for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
+                if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
         for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
             if (g_ballBoxes[i]) ball->CollideBallBox(g_ballBoxes[i]);
         for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
@@ -213,6 +216,11 @@ void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
     for (int i = 0; i < clip(s.checkpointEnd); ++i)
         if (g_checkpoints[i]) g_checkpoints[i]->Update();
 }
+}  // namespace
+
+void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) { updateObjects(s, engagedOnly, false); }
+
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& s) { updateObjects(s, 0, true); }
 
 void World_UpdateIntroObjects(const WorldObjectSet& s, const double viewer[3]) {
     CueBall* ball = g_cueBall;

@@ -104,6 +104,11 @@ void World_PlaceSceneLight();
 // a cue ball and a craft.
 void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
 
+// The same order with the collisions every frame, except that each interceptor's shots meet the
+// cue ball right after that interceptor's own update (the set's shot range is not used), so that
+// a shot fired in this update can hit the ball before the next interceptor moves.
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& set);
+
 // The update of a fly-by: only the cue ball, the lattices and pyramids (seen from `viewer`), the
 // ball boxes (measured from `viewer` in place of the cue ball), the pickups and the beacons move.
 // No craft, interceptor, retriever or dumpster moves and nothing collides. Nothing without a cue

@@ -12,6 +12,10 @@ namespace sk_test {
 // The scan code of a letter (either case) or a digit; 0 for anything else.
 uint8_t DikOf(char c);
 
+// A world id of the instant-action range that has no world: it starts, runs under the instant-action
+// marker and ends like any world, but loads, moves and draws nothing.
+constexpr int kEmptyInstantWorld = 5;
+
 // A voice file of the given 8-bit samples, as the sound manager reads them.
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
 
