@@ -39,6 +39,7 @@
 #include "playerdata/settings.h"
 #include "playerdata/tutorial_marker.h"
 #include "program_run.h"
+#include "shell_harness.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/menu_frame.h"
@@ -116,6 +117,14 @@ void FlyIntoInstantWorld(ProgramRun& run, int index, const char* name) {
     ASSERT_TRUE(run.PassesUntil([] { return g_worldLoaded == 1; }, 100));
 }
 
+// The craft comes in from far out on its own; a few seconds show the world.
+void PictureWorldInPlay(ProgramRun& run, const std::string& name) {
+    run.Passes(40);
+    run.Picture(name + "_arriving");
+    run.Passes(160);
+    run.Picture(name + "_in_play");
+}
+
 // Escape opens the pause page over the world; Escape again leaves it for the mode's page.
 void LeaveWorldThroughPause(ProgramRun& run, const std::string& name) {
     run.Tap(DIK_ESCAPE);
@@ -150,41 +159,40 @@ void PlayMission(ProgramRun& run, int n) {
     (void)n;
 }
 
-// The arena (world 3) has no page that leads to it.
-// Hook for world 3: today an empty stand-in. Once it lands: from the title, start it by id with
-// sk_test::RequestWorldAsPage(WORLD_ARENA, 0, start) (the one place where the test sets game
-// state, since no key leads there), pass until g_worldLoaded, picture it in play, and leave it
-// through the pause page (LeaveWorldThroughPause) to the instant-action page.
+// The arena (world 3) has no page that leads to it: it is started by id as a page would start it,
+// the one place where the test sets game state rather than pressing keys. It is left through the
+// pause page to the instant-action page, as its mode's selection page.
 void EnterAndLeaveArena(ProgramRun& run) {
-    (void)run;
+    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    const double start[3] = {0.0, 0.0, -500000.0};  // as far out as the pages' fly-ins end
+    sk_test::RequestWorldAsPage(WORLD_ARENA, 0, start);
+    ASSERT_TRUE(run.PassesUntil([] { return g_worldLoaded == 1; }, 5));
+    PictureWorldInPlay(run, "arena");
+    LeaveWorldThroughPause(run, "arena");
+    EXPECT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
+    run.Tap(DIK_ESCAPE);
+    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
 }
 
-// The instant-action worlds in the order of their planets on the page. A world still a stand-in
-// is passed over; set `landed` when it lands.
+// The instant-action worlds in the order of their planets on the page.
 struct InstantWorld {
     int planet;
     const char* name;
-    bool landed;
 };
 const InstantWorld kInstantWorlds[] = {
-    {0, "radiality", true},
-    {1, "orthogonality", false},
-    {2, "scratch_pad", true},
+    {0, "radiality"},
+    {1, "orthogonality"},
+    {2, "scratch_pad"},
 };
 
 void EnterAndLeaveInstantWorlds(ProgramRun& run) {
     ChooseTitleItem(run, MAIN_MENU_INSTANT_ACTION);
     ASSERT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
     for (const InstantWorld& w : kInstantWorlds) {
-        if (!w.landed) continue;
         SCOPED_TRACE(w.name);
         FlyIntoInstantWorld(run, w.planet, w.name);
         ASSERT_EQ(g_worldLoaded, 1);
-        // The craft comes in from far out on its own; a few seconds show the world.
-        run.Passes(40);
-        run.Picture(std::string(w.name) + "_arriving");
-        run.Passes(160);
-        run.Picture(std::string(w.name) + "_in_play");
+        PictureWorldInPlay(run, w.name);
         LeaveWorldThroughPause(run, w.name);
         ASSERT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
     }
