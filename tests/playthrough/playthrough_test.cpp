@@ -5,7 +5,8 @@
 // "Boxes" to its end, visits every mode and page and quits through the save prompt; the second
 // finds the player, the progress, the score and the settings as the first left them.
 //
-// Every screen is kept as a PNG in <build>/playthrough/, with a contact sheet of them all.
+// Every screen is kept as a PNG in <build>/playthrough/, with a contact sheet of them all in
+// <build>/playthrough_sheet.png (also when a run failed: the pictures show how far it came).
 //
 // The runs are processes of this test program of their own (the parent test starts them with
 // SK_PLAYTHROUGH_RUN set), so that each starts with the state of a fresh program: what the
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -497,9 +497,12 @@ TEST(Playthrough, EveryModeThenAFreshStartFindsWhatWasLeft) {
     ASSERT_TRUE(sk_test::MakeFolders(pictures.string()));
 
     const int first = RunProcess("first", folder.path());
-    ASSERT_TRUE(WIFEXITED(first) && WEXITSTATUS(first) == 0) << "the first run failed: status " << first;
-    const int second = RunProcess("second", folder.path());
-    EXPECT_TRUE(WIFEXITED(second) && WEXITSTATUS(second) == 0) << "the second run failed: status " << second;
+    const bool firstPassed = WIFEXITED(first) && WEXITSTATUS(first) == 0;
+    EXPECT_TRUE(firstPassed) << "the first run failed: status " << first;
+    if (firstPassed) {
+        const int second = RunProcess("second", folder.path());
+        EXPECT_TRUE(WIFEXITED(second) && WEXITSTATUS(second) == 0) << "the second run failed: status " << second;
+    }
 
     // The contact sheet of every picture, in the order they were taken.
     std::vector<fs::path> files;
@@ -512,7 +515,9 @@ TEST(Playthrough, EveryModeThenAFreshStartFindsWhatWasLeft) {
         EXPECT_TRUE(sk_test::ReadPng(f.string(), &cell.picture)) << f;
         cells.push_back(std::move(cell));
     }
-    EXPECT_GE(cells.size(), 30u);
+    if (firstPassed) {
+        EXPECT_GE(cells.size(), 40u);
+    }
     EXPECT_TRUE(sk_test::WritePng((pictures.parent_path() / "playthrough_sheet.png").string(),
                                   sk_test::ContactSheet(cells, 6, 320)));
 }

@@ -44,6 +44,8 @@
 #include "platform/input.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/random.h"
 #include "shell/sound.h"
 #include "shell_harness.h"
 #include "worlds/world.h"
@@ -260,6 +262,9 @@ protected:
         if (!sk_test::LinkGeneratedData()) GTEST_SKIP() << "the generated assets are not built";
         sk_test::HeadlessGameSeams(true);
         InputTest_AttachJoystick(true);
+        // The generator as the program starts it, so that a seed replays its run.
+        Random_SetState(1);
+        Game_FillRandomTables();
         ASSERT_TRUE(sk_test::StartFreshGame());
         started_ = true;
     }
