@@ -20,7 +20,13 @@ int Input_Init() {
     return g_directInput ? 1 : 0;
 }
 
+namespace {
+// Keys seen down by a read since the frame step last took its key edges.
+uint8_t s_downThisFrame[256];
+}  // namespace
+
 int Input_InitKeyboard() {
+    std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame));
     g_keyboardDevice = InputSystem_OpenKeyboard(g_directInput);
     return g_keyboardDevice ? 1 : 0;
 }
@@ -74,8 +80,17 @@ int Input_ReadKeyboard() {
         std::memset(g_keyState, 0, sizeof(g_keyState));
         return 0;
     }
-    return InputDevice_ReadKeyboard(g_keyboardDevice, g_keyState) ? 1 : 0;
+    if (!InputDevice_ReadKeyboard(g_keyboardDevice, g_keyState)) return 0;
+    for (int i = 0; i < 256; ++i) {
+        if (g_keyState[i] & 0x80)
+            s_downThisFrame[i] = g_keyState[i];
+        else if (s_downThisFrame[i])
+            g_keyState[i] = s_downThisFrame[i];
+    }
+    return 1;
 }
+
+void Input_KeyEdgesTaken() { std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame)); }
 
 void Input_Shutdown() {
     if (!g_directInput) return;
@@ -83,6 +98,7 @@ void Input_Shutdown() {
     InputSystem_Release(g_directInput);
     g_directInput = nullptr;
     g_keyboardDevice = nullptr;
+    std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame));
     g_mouseDevice = nullptr;
     g_joystickDevice = nullptr;
     g_joystickAcquired = 0;

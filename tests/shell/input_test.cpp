@@ -78,6 +78,22 @@ TEST_F(InputTest, KeysAndMouseReachTheGlobalRecords) {
     EXPECT_TRUE(AllZero(&g_mouseState, sizeof(g_mouseState))) << "focus lost: the mouse reads nothing";
 }
 
+// A fly-by frame reads the keyboard twice; a tap shorter than a frame must still reach the next
+// frame step's key edges, and only that frame's.
+TEST_F(InputTest, ATapSeenByOneReadOfAFrameStaysDownForItsLaterReads) {
+    StartInjected();
+    Input_KeyEdgesTaken();
+    InputTest_SetKey(DIK_RETURN, true);
+    InputTest_SetKey(DIK_RETURN, false);
+    ASSERT_EQ(Input_ReadKeyboard(), 1);
+    EXPECT_EQ(g_keyState[DIK_RETURN], 0x80);
+    ASSERT_EQ(Input_ReadKeyboard(), 1);
+    EXPECT_EQ(g_keyState[DIK_RETURN], 0x80) << "the second read of the frame lost the tap";
+    Input_KeyEdgesTaken();
+    ASSERT_EQ(Input_ReadKeyboard(), 1);
+    EXPECT_EQ(g_keyState[DIK_RETURN], 0) << "the tap outlived the frame that saw it";
+}
+
 TEST_F(InputTest, NoJoystickLeavesItAbsentAndItsRecordZero) {
     StartInjected();
     g_joystickPresent = InitJoystick(kAxes);

@@ -20,6 +20,7 @@
 #include "shell/winmain.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_modules.h"
 
 namespace sk_test {
 
@@ -70,6 +71,13 @@ void ResetRoster() {
     roster.switchPending = roster.deleteDirtyPending = roster.deletePending = roster.copyDirtyPending = 0;
 }
 }  // namespace
+
+EmptyWorlds::EmptyWorlds() {
+    static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
+    WorldTest_ReplaceModules(&kEmptyWorld);
+}
+
+EmptyWorlds::~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
 
 void HeadlessGameSeams(bool on) {
     Display_SetHeadless(on);

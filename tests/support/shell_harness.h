@@ -31,6 +31,17 @@ void StopGame();
 // world loads in the next frame.
 void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]);
 
+// The worlds' pictures are not in most tests' folders: while one of these lives, every world is an
+// empty one that loads, moves and draws nothing, so that the shell's handling of a running world
+// can be seen on its own.
+class EmptyWorlds {
+public:
+    EmptyWorlds();
+    ~EmptyWorlds();
+    EmptyWorlds(const EmptyWorlds&) = delete;
+    EmptyWorlds& operator=(const EmptyWorlds&) = delete;
+};
+
 class ShellTest : public TempFolderTest {
 protected:
     void SetUp() override;
