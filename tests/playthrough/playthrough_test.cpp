@@ -100,20 +100,22 @@ void ChooseTitleItem(ProgramRun& run, int item) {
     run.Tap(DIK_RETURN);
 }
 
-// Enter on the instant-action page's planet `index` (0 the leftmost), then the fly-in until the
-// world runs.
-void FlyIntoInstantWorld(ProgramRun& run, int index, const char* name) {
-    ASSERT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
-    ASSERT_NE(g_instantCursor, nullptr);
-    for (int i = 0; i < 5 && g_instantCursor->index != index; ++i)
-        run.Tap(g_instantCursor->index < index ? DIK_RIGHT : DIK_LEFT);
-    ASSERT_EQ(g_instantCursor->index, index);
+// Enter on a selection page's planet `index` (0 the leftmost), then the fly-in until the world
+// runs. `page` names the pictures: "instant_action" or "campaign".
+void FlyIntoWorld(ProgramRun& run, MenuCursor* const& cursor, int index, const std::string& page,
+                  const std::string& name) {
+    const int select = g_screenState, flyIn = select + 5;
+    ASSERT_TRUE(select == SCREEN_INSTANT_SELECT || select == SCREEN_CAMPAIGN_SELECT);
+    if (!cursor) run.Pass();  // the page makes its cursor in its first frame
+    ASSERT_NE(cursor, nullptr);
+    for (int i = 0; i < 5 && cursor->index != index; ++i) run.Tap(cursor->index < index ? DIK_RIGHT : DIK_LEFT);
+    ASSERT_EQ(cursor->index, index);
     run.Passes(30);  // the row of planets slides to a stop
-    run.Picture(std::string("instant_action_page_") + name);
+    run.Picture(page + "_page_" + name);
     run.Tap(DIK_RETURN);
     run.Passes(8);
-    ASSERT_EQ(g_screenState, SCREEN_INSTANT_FLYIN);
-    run.Picture(std::string("instant_action_flying_in_") + name);
+    ASSERT_EQ(g_screenState, flyIn);
+    run.Picture(page + "_flying_in_" + name);
     ASSERT_TRUE(run.PassesUntil([] { return g_worldLoaded == 1; }, 100));
 }
 
@@ -147,16 +149,53 @@ void PlayTutorialToItsMarker(ProgramRun& run) {
     (void)run;
 }
 
-// Mission n (1 to 5) chosen on the campaign page and played to its end.
-// Hook for worlds 51 to 55: today they are empty stand-ins. Once mission n lands: from the title
-// choose MAIN_MENU_CAMPAIGN, Right until g_campaignCursor->index is n - 1 (the page offers only
-// the missions up to the player's progress), Enter, let the fly-by run or skip it with Enter, then
-// a test pilot flies (say here where the test drives object state rather than flying), picture
-// the mission in play and its end, answer the save prompt with "Save", and expect the player's
-// progress (g_playerRoster.activeMission) to have moved on; record it for the second run.
-void PlayMission(ProgramRun& run, int n) {
+// Mission n (1 to 5) played to its end and its progress saved.
+// Hook for each mission: once its module lands and a test pilot can fly it, fly it here to its end
+// (say here where the test drives object state rather than flying), picture its stages and its
+// completion, answer the save prompt at its end with "Save", expect the player's progress
+// (g_playerRoster.activeMission) to have moved on and record it for the second run; then set the
+// mission's `playedToEnd` below. Until then the mission is left through the pause page.
+void PlayMissionToItsEnd(ProgramRun& run, int n) {
     (void)run;
     (void)n;
+}
+
+// The missions on the campaign page: entered once a module has landed, played to the end once
+// PlayMissionToItsEnd can fly them.
+struct Mission {
+    const char* name;
+    bool landed;
+    bool playedToEnd;
+};
+const Mission kMissions[5] = {
+    {"mission_1", true, false}, {"mission_2", false, false}, {"mission_3", false, false},
+    {"mission_4", false, false}, {"mission_5", false, false},
+};
+
+// Mission n chosen on the campaign page (which offers only the missions up to the player's
+// progress), its fly-by seen and skipped with Enter, then played or left through the pause page.
+void PlayMission(ProgramRun& run, int n) {
+    const Mission& m = kMissions[n - 1];
+    if (!m.landed) return;
+    SCOPED_TRACE(m.name);
+    ChooseTitleItem(run, MAIN_MENU_CAMPAIGN);
+    ASSERT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    FlyIntoWorld(run, g_campaignCursor, n - 1, "campaign", m.name);
+    ASSERT_EQ(g_introRunning, 1);
+    run.Passes(60);
+    run.Picture(std::string(m.name) + "_fly_by");
+    run.Tap(DIK_RETURN);
+    EXPECT_TRUE(run.PassesUntil([] { return g_introRunning == 0; }, 100));
+    run.Passes(100);
+    run.Picture(std::string(m.name) + "_in_play");
+    if (m.playedToEnd) {
+        PlayMissionToItsEnd(run, n);
+    } else {
+        LeaveWorldThroughPause(run, m.name);
+        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    }
+    run.Tap(DIK_ESCAPE);
+    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
 }
 
 // The arena (world 3) has no page that leads to it: it is started by id as a page would start it,
@@ -190,7 +229,7 @@ void EnterAndLeaveInstantWorlds(ProgramRun& run) {
     ASSERT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
     for (const InstantWorld& w : kInstantWorlds) {
         SCOPED_TRACE(w.name);
-        FlyIntoInstantWorld(run, w.planet, w.name);
+        FlyIntoWorld(run, g_instantCursor, w.planet, "instant_action", w.name);
         ASSERT_EQ(g_worldLoaded, 1);
         PictureWorldInPlay(run, w.name);
         LeaveWorldThroughPause(run, w.name);
@@ -347,13 +386,6 @@ void FirstRun(ProgramRun& run) {
     run.Tap(DIK_ESCAPE);
     ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
 
-    // The campaign page; the missions behind it are played by their hooks once they land.
-    ChooseTitleItem(run, MAIN_MENU_CAMPAIGN);
-    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-    run.Passes(10);
-    run.Picture("campaign_page");
-    run.Tap(DIK_ESCAPE);
-    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
     for (int n = 1; n <= 5; ++n) PlayMission(run, n);
 
     EnterAndLeaveInstantWorlds(run);
