@@ -5,6 +5,7 @@
 // way. The script picks its stage afresh every frame: hub 1, the first spiral items, hub 2, the
 // rest of the spiral, the spare balls, completion.
 #include <cmath>
+#include <initializer_list>
 
 #include "objects/ball_box.h"
 #include "objects/bumper_lattice.h"
