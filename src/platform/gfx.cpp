@@ -419,6 +419,17 @@ void GfxDevice::TraceDraw(D3DPRIMITIVETYPE type, bool indexed, const D3DVERTEX* 
     e.alphaBlend = renderState_[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
     e.zEnable = renderState_[D3DRENDERSTATE_ZENABLE] != 0;
     if (!lights_.empty()) e.light = lights_.front()->desc_;
+    e.ambient = ambient_;
+    e.cullMode = renderState_[D3DRENDERSTATE_CULLMODE];
+    e.srcBlend = renderState_[D3DRENDERSTATE_SRCBLEND];
+    e.destBlend = renderState_[D3DRENDERSTATE_DESTBLEND];
+    e.zWrite = renderState_[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+    e.specular = renderState_[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    e.dither = renderState_[D3DRENDERSTATE_DITHERENABLE] != 0;
+    e.minFilter = minFilter_;
+    e.magFilter = magFilter_;
+    if (!InStaticStorage(v)) e.vertexCopy.assign(v, v + vc);
+    if (indexed && !InStaticStorage(idx)) e.indexCopy.assign(idx, idx + ic);
     g_trace.push_back(std::move(e));
 }
 
@@ -737,6 +748,9 @@ void GfxDevice::UnbindGL() {
     }
     gl_ = false;
 }
+
+// Every draw sends the whole state, so nothing is kept that could go stale.
+void GfxDevice::InvalidateState() {}
 
 void GfxDevice::ForgetBuffers() {
     if (gl_) {

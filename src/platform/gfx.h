@@ -248,6 +248,9 @@ public:
     void BindGL(int width, int height);  // the GL context is current and the back buffer bound
     void UnbindGL();                      // before the GL context goes away
     void ForgetBuffers();                 // drops the buffer objects of static meshes
+    // Code outside the device touched GL state (the present pass, a replay): the device forgets
+    // what it believes GL holds and sends its whole state again before the next draw.
+    void InvalidateState();
 
     struct Impl;
 
@@ -297,6 +300,13 @@ struct GfxTraceEntry {
     bool alphaBlend = false;
     bool zEnable = true;
     D3DLIGHT light{};  // the first light added to a viewport (zero when none)
+    uint32_t ambient = 0;  // D3DLIGHTSTATE_AMBIENT
+    uint32_t cullMode = D3DCULL_CCW, srcBlend = D3DBLEND_ONE, destBlend = D3DBLEND_ZERO;
+    bool zWrite = true, specular = true, dither = false;
+    uint32_t minFilter = 0, magFilter = 0;
+    // Copies of arrays that do not lie in static storage (filled per frame, overwritten later).
+    std::vector<D3DVERTEX> vertexCopy;
+    std::vector<uint16_t> indexCopy;
     // Text
     int x = 0, y = 0;
     std::string text;

@@ -1,5 +1,7 @@
 #include "instant_fixture.h"
 
+#include "world_start.h"
+
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "shell/sound_handles.h"
@@ -26,11 +28,7 @@ void InstantWorldTest::TearDown() {
 
 void InstantWorldTest::Start(int id, const double start[3]) {
     for (int i = 0; i < 3; ++i) g_craftStartPos[i] = start[i];
-    g_worldId = id;
-    g_screenState = Frame_ModeMarker(id);
-    g_menuMode = 0;
-    g_gameStartPending = 1;
-    Sound_Release(&g_menuMusicSound);
+    RequestWorldStart(id);
     Frames(1);
 }
 
