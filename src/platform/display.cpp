@@ -398,6 +398,7 @@ HRESULT DisplayFramework::ShowFrame() {
     SDL_GL_SwapWindow(g_window);
     glBindFramebuffer(GL_FRAMEBUFFER, g_fbo);
     glViewport(0, 0, width_, height_);
+    device_->InvalidateState();  // the pass above changed what the device sent
     return S_OK;
 }
 
@@ -416,6 +417,7 @@ HRESULT DisplayFramework::SetGammaRamp(const uint16_t red[256], const uint16_t g
         EnsurePresentProgram();
         UploadRamp();
         glBindFramebuffer(GL_FRAMEBUFFER, g_fbo);
+        if (device_) device_->InvalidateState();  // the upload bound textures of its own
     }
     return S_OK;
 }

@@ -167,6 +167,7 @@ private:
     GfxDevice* device_ = nullptr;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
+    unsigned glMinFilter_ = 0, glMagFilter_ = 0;  // as last set on the GL texture (0: not yet)
 };
 
 // The viewport: the back-buffer rectangle drawn into, the lights that light it, and clearing.
@@ -259,7 +260,9 @@ private:
     friend class GfxLight;
     friend class GfxViewport;
     friend class GfxTexture;
-    void ApplyState(const D3DVERTEX* vertices);
+    // Brings GL to the device's state for a draw from the vertex buffer object (0: none) or the
+    // client array, sending only what differs from what was sent last.
+    void ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertices);
     void TraceDraw(D3DPRIMITIVETYPE type, bool indexed, const D3DVERTEX* v, uint32_t vc, const uint16_t* idx,
                    uint32_t ic);
     const D3DMATERIAL* CurrentMaterial() const;
