@@ -9,8 +9,9 @@
 //    buffer objects, per-frame arrays streamed as the game streams them), timed alternately,
 //    each up to glFinish, and whether the two pictures agree.
 //
-//   bench_world_frame [--frames N] [--warmup N] [--replays N] [--save-frames DIR]
+//   bench_world_frame [--frames N] [--warmup N] [--replays N] [--save-frames DIR] [--breakdown]
 //   bench_world_frame --compare A.ppm B.ppm     (pixel differences of two saved frames)
+// --breakdown lists what a frame's draws draw, most frequent first.
 //
 // Runs in the generated working folder (build/data); no test asserts on its times.
 #define GL_GLEXT_PROTOTYPES 1
@@ -28,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "font/glyphs.h"
+#include "meshes/mesh_registry.h"
 #include "meshes/mesh_setup.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -434,7 +437,29 @@ struct WorldRun {
 struct Options {
     int frames = 100, warmup = 100, replays = 30;
     std::string saveDir;
+    bool breakdown = false;
 };
+
+// What the draws of a frame draw, most frequent first: the mesh's builder, a glyph, or an array
+// filled for the frame.
+void PrintBreakdown(const std::vector<GfxTraceEntry>& trace) {
+    std::map<const void*, std::string> names;
+    for (const MeshInfo& m : Mesh_Registry()) names[m.vertices] = m.builder;
+    for (const GlyphInfo& g : g_glyphTable) names[g.vertices] = "glyph";
+    std::map<std::string, std::pair<int, long>> counts;  // draws, vertices
+    for (const GfxTraceEntry& e : trace) {
+        if (e.kind != GfxTraceKind::Draw) continue;
+        auto it = names.find(e.vertices);
+        auto& c = counts[!e.vertexCopy.empty() ? "array filled for the frame"
+                         : it != names.end()   ? it->second
+                                               : "other static array"];
+        c.first += 1;
+        c.second += e.vertexCount;
+    }
+    std::vector<std::pair<std::string, std::pair<int, long>>> rows(counts.begin(), counts.end());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+    for (const auto& [name, c] : rows) printf("    %6d draws  %8ld vertices  %s\n", c.first, c.second, name.c_str());
+}
 
 double LoadAverage() {
     double l = 0;
@@ -479,6 +504,7 @@ void RunWorld(const WorldRun& w, const Options& o) {
     step();
     size_t draws = 0;
     for (const GfxTraceEntry& e : Gfx_Trace()) draws += e.kind == GfxTraceKind::Draw;
+    std::vector<GfxTraceEntry> frameTrace = o.breakdown ? Gfx_Trace() : std::vector<GfxTraceEntry>{};
     Gfx_TraceEnable(false);
 
     // The game's render of the frozen frame against the bare replay of its draws. A world's render
@@ -535,6 +561,7 @@ void RunWorld(const WorldRun& w, const Options& o) {
            w.name, draws, update.Min(), update.Median(), render.Min(), render.Median(), present.Min(),
            present.Median(), whole.Min(), whole.Median(), 1000.0 / whole.Median(), gameMs.Median(),
            bareMs.Median(), gameMs.Median() / bareMs.Median(), d.pixels);
+    if (o.breakdown) PrintBreakdown(frameTrace);
     fflush(stdout);
     World_Unload();
     g_menuMode = 1;
@@ -570,8 +597,9 @@ int main(int argc, char** argv) {
         else if (a == "--warmup") o.warmup = std::max(0, atoi(next()));
         else if (a == "--replays") o.replays = std::max(1, atoi(next()));
         else if (a == "--save-frames") o.saveDir = next();
+        else if (a == "--breakdown") o.breakdown = true;
         else {
-            fprintf(stderr, "usage: %s [--frames N] [--warmup N] [--replays N] [--save-frames DIR]\n"
+            fprintf(stderr, "usage: %s [--frames N] [--warmup N] [--replays N] [--save-frames DIR] [--breakdown]\n"
                             "       %s --compare A.ppm B.ppm\n", argv[0], argv[0]);
             return 2;
         }

@@ -304,12 +304,9 @@ void Radiality_Render(GfxDevice* device) {
     double eye[3];
     InstantWorld_BeginRender(device, eye);
     const int detail = g_playerCraft->detailRadius;
-    for (int i = 0; i < RADIALITY_LATTICE_SLOTS; ++i)
-        if (g_bumperLattices[i]) g_bumperLattices[i]->Render(device, eye, detail);
-    for (int i = 0; i < RADIALITY_PYRAMID_SLOTS; ++i)
-        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Render(device, eye, detail);
-    for (int i = 0; i < RADIALITY_BOX_SLOTS; ++i)
-        if (g_ballBoxes[i]) g_ballBoxes[i]->Render(device, eye, detail);
+    Object_RenderAll(g_bumperLattices, 0, RADIALITY_LATTICE_SLOTS, device, eye, detail);
+    Object_RenderAll(g_bumperPyramids, 0, RADIALITY_PYRAMID_SLOTS, device, eye, detail);
+    Object_RenderAll(g_ballBoxes, 0, RADIALITY_BOX_SLOTS, device, eye, detail);
     for (int i = 0; i < g_radialityInterceptorCount; ++i) g_interceptors[i]->Render(device, eye, detail);
     g_playerCraft->Render(device);
 }

@@ -283,9 +283,9 @@ void ScratchPad_Render(GfxDevice* device) {
     double eye[3];
     InstantWorld_BeginRender(device, eye);
     const int detail = g_playerCraft->detailRadius;
-    for (int i = 0; i < n.lattices; ++i) g_bumperLattices[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.pyramids; ++i) g_bumperPyramids[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.ballBoxes; ++i) g_ballBoxes[i]->Render(device, eye, detail);
+    Object_RenderAll(g_bumperLattices, 0, n.lattices, device, eye, detail);
+    Object_RenderAll(g_bumperPyramids, 0, n.pyramids, device, eye, detail);
+    Object_RenderAll(g_ballBoxes, 0, n.ballBoxes, device, eye, detail);
     for (int i = 0; i < g_retrieverCount; ++i) g_retrievers[i]->Render(device, eye, detail);
     for (int i = 0; i < n.dumpsters; ++i) g_dumpsters[i]->Render(device, eye, detail);
     for (int i = 0; i < n.pickups; ++i) g_sparePickups[i]->Render(device, eye, detail);
