@@ -7,7 +7,8 @@
 //  - the game's render of one frozen frame against a bare replay of the very same draws (captured
 //    through the gfx trace, sent with plain GL: state only when it changes, built-in meshes in
 //    buffer objects, per-frame arrays streamed as the game streams them), timed alternately,
-//    each up to glFinish, and whether the two pictures agree.
+//    each up to glFinish, and whether the two pictures agree;
+//  - the present pass alone on that frame, up to glFinish (medians).
 //
 //   bench_world_frame [--frames N] [--warmup N] [--replays N] [--save-frames DIR] [--breakdown]
 //   bench_world_frame --compare A.ppm B.ppm     (pixel differences of two saved frames)
@@ -554,13 +555,24 @@ void RunWorld(const WorldRun& w, const Options& o) {
         }
     }
     const Difference d = Compare(game, bare);
+
+    // The present pass alone on the frozen frame: scaling (and the gamma ramp, unless it changes
+    // nothing) to the screen, up to glFinish.
+    Series presentMs;
+    for (int i = 0; i < o.replays; ++i) {
+        glFinish();
+        const Clock::time_point t0 = Clock::now();
+        g_framework->ShowFrame();
+        glFinish();
+        presentMs.v.push_back(Ms(t0, Clock::now()));
+    }
     if (!o.saveDir.empty()) WritePpm(o.saveDir + "/" + w.file + ".ppm", game);
 
 
-    printf("%-18s %6zu %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %6.1f   %6.2f %6.2f %5.2f  %ld px differ\n",
+    printf("%-18s %6zu %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %6.1f   %6.2f %6.2f %5.2f %6.2f  %ld px differ\n",
            w.name, draws, update.Min(), update.Median(), render.Min(), render.Median(), present.Min(),
            present.Median(), whole.Min(), whole.Median(), 1000.0 / whole.Median(), gameMs.Median(),
-           bareMs.Median(), gameMs.Median() / bareMs.Median(), d.pixels);
+           bareMs.Median(), gameMs.Median() / bareMs.Median(), presentMs.Median(), d.pixels);
     if (o.breakdown) PrintBreakdown(frameTrace);
     fflush(stdout);
     World_Unload();
@@ -638,8 +650,8 @@ int main(int argc, char** argv) {
     const GfxDevice* dev = g_framework->GetD3DDevice();
     printf("back buffer %d x %d, %d measured frames per world after %d, %d alternations of game and replay\n\n",
            dev->BackBufferWidth(), dev->BackBufferHeight(), o.frames, o.warmup, o.replays);
-    printf("%-18s %6s %15s %15s %15s %15s %6s   %6s %6s %5s\n", "world", "draws", "update min/med",
-           "render min/med", "present min/med", "frame min/med", "fps", "game", "replay", "ratio");
+    printf("%-18s %6s %15s %15s %15s %15s %6s   %6s %6s %5s %6s\n", "world", "draws", "update min/med",
+           "render min/med", "present min/med", "frame min/med", "fps", "game", "replay", "ratio", "pass");
 
     const WorldRun worlds[] = {
         {"Radiality", "radiality", WORLD_RADIALITY, 1, {-2500.0, 300.0, 9000.0}},

@@ -8,6 +8,7 @@
 #include "gfx_support.h"
 #include "platform/display.h"
 #include "shell/matrix.h"
+#include "shell/game.h"
 #include "shell/render.h"
 
 using sk_test::GlDisplay;
@@ -324,6 +325,31 @@ TEST_F(RenderScreenshot, PresentedFrameKeepsAspectAppliesGammaAndIsSaved) {
     EXPECT_NEAR(shown.r, back.r / 2, 1);
     EXPECT_NEAR(shown.g, back.g / 2, 1);
     EXPECT_NEAR(shown.b, back.b / 2, 1);
+}
+
+// The present pass copies the frame when the ramp shows every value as itself (the ramp of
+// brightness 0, or one whose entries lie within half a step of i x 257), and looks every pixel
+// up in any other ramp, even one that moves a single value of one channel by one step.
+TEST_F(RenderScreenshot, PresentCopiesUnderAnIdentityRampAndLooksUpUnderAnyOther) {
+    uint16_t same[256], near[256], moved[256];
+    Gamma_BuildRamp(0.0f, same);
+    for (int i = 0; i < 256; ++i) near[i] = static_cast<uint16_t>(i * 257 - (i ? 100 : 0));
+    std::memcpy(moved, same, sizeof moved);
+    moved[0x40] = 0x41 * 257;
+    struct Case {
+        const uint16_t* blue;
+        Rgb shown;
+    } cases[] = {{same, {0x10, 0x20, 0x40}}, {moved, {0x10, 0x20, 0x41}}, {near, {0x10, 0x20, 0x40}}};
+    for (const Case& c : cases) {
+        gl_.BeginFrame(0x102040);
+        gl_.EndFrame();
+        ASSERT_EQ(g_framework->SetGammaRamp(same, same, c.blue), S_OK);
+        Image screen;
+        Display_CaptureNextPresent(&screen);
+        ASSERT_EQ(g_framework->ShowFrame(), S_OK);
+        ASSERT_GT(screen.width, 0);
+        EXPECT_EQ(PixelAt(screen, screen.width / 2, screen.height / 2), c.shown);
+    }
 }
 
 }  // namespace
