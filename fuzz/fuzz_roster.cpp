@@ -1,5 +1,6 @@
 // A roster file of any bytes: loaded without reading past its end; then the bytes drive the
 // player page's operations with any slot index and any prompt answer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 1: r.deleteDirtyAnswer = answer; r.DeleteSlot(slot); break;
             case 2: r.deleteAnswer = answer; r.DeleteSlot(slot); break;
             case 3: r.copyDirtyAnswer = answer; r.CopySlot(slot); break;
-            case 4: r.activeBalls += answer; r.CheckUnsaved(); break;
+            case 4:  // play won or lost a spare ball (a loaded count may be anything: no overflow here)
+                r.activeBalls = static_cast<int>(std::clamp<int64_t>(int64_t{r.activeBalls} + answer, INT32_MIN, INT32_MAX));
+                r.CheckUnsaved();
+                break;
             case 5: r.Snapshot(); break;
             case 6: r.Save(); break;
             default: r.Load(); break;

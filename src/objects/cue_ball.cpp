@@ -1,5 +1,6 @@
 #include "objects/cue_ball.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -267,7 +268,7 @@ void CueBall::Update() {
         dumpTimer = 0.0f;
     if (dumpTimer >= 20.0f) {
         RespawnAtCheckpoint();
-        g_playerRoster.activeBalls -= 1;
+        if (g_playerRoster.activeBalls > INT_MIN) g_playerRoster.activeBalls -= 1;
     }
 
     // 14. The stolen sound fades out over the capture countdown.
@@ -489,7 +490,12 @@ void CueBall::Render(GfxDevice* device, int guideOn, const double guideTarget[3]
     Object_CommitMaterial();
     Object_SetTexture(device, g_texBrick);
     if (g_worldId != WORLD_ARCADE && g_worldId != WORLD_TUTORIAL) {
-        for (int i = 0; i <= g_playerRoster.activeBalls - 2; ++i) {
+        // The row leaves the screen after about twenty balls; a count read from a damaged roster
+        // (up to 2^31) must not cost a draw per ball.
+        constexpr int kMostSpareBallsDrawn = 64;
+        const long long balls = g_playerRoster.activeBalls;
+        const int last = static_cast<int>(balls - 2 < kMostSpareBallsDrawn ? balls - 2 : kMostSpareBallsDrawn);
+        for (int i = 0; i <= last; ++i) {
             const double at[3] = {(246.67 - 25.0 * i) * 0.05, 9.25, 20.0};
             DrawBallAt(device, at, spinAngles, radius * 0.0025);
         }

@@ -92,15 +92,22 @@ void Dumpster::Update() {
         }
     }
 
+    const bool sunk = swallowFade > 0.999f;  // the ball was all the way in before this update
     Fade_Step(&swallowFade, armed ? -0.1f * f : 0.1f * f);
     swallowBlend = Fade_Ease(swallowFade);
     if (!armed) {
-        // The ball sinks into the dumpster over ten ticks.
-        const float b = swallowBlend;
-        ball->anchor[0] = b * (float)position[0] + (1.0f - b) * (float)swallowPoint[0];
-        ball->anchor[1] = b * (position[1] + 5.0) + (1.0 - b) * swallowPoint[1];
-        ball->anchor[2] = b * (float)position[2] + (1.0f - b) * (float)swallowPoint[2];
-        if (swallowFade > 0.999f) armed = 1;
+        // The ball sinks into the dumpster over ten ticks and lies there until the cue ball brings
+        // it back at the checkpoint. Only then is the dumpster armed again: armed with the ball
+        // inside, it would swallow it again every update. The anchor of a ball already brought
+        // back is left alone.
+        const bool ballBack = ball->towState != CUEBALL_DUMPED;
+        if (!(sunk && ballBack)) {
+            const float b = swallowBlend;
+            ball->anchor[0] = b * (float)position[0] + (1.0f - b) * (float)swallowPoint[0];
+            ball->anchor[1] = b * (position[1] + 5.0) + (1.0 - b) * swallowPoint[1];
+            ball->anchor[2] = b * (float)position[2] + (1.0f - b) * (float)swallowPoint[2];
+        }
+        if (swallowFade > 0.999f && ballBack) armed = 1;
     }
 }
 

@@ -2,7 +2,7 @@
 // ball (or the anchor of a towed ball), opens its lid as the ball approaches and closes it when
 // the ball is very near, and swallows the ball when it comes within 100 while armed. The ball is
 // then marked dumped and its anchor eased into the dumpster; the cue ball's own update brings it
-// back at the checkpoint for a spare ball.
+// back at the checkpoint for a spare ball, and only then is the dumpster armed again.
 #pragma once
 #include "objects/object_common.h"
 
@@ -16,7 +16,7 @@ public:
     float lidFrame[3][3];   // the frame turned about its X axis by the lid angle
     double lidAngle;        // 0 closed, pi wide open
     float aimFrame[3][3];   // steered toward the ball
-    int armed;              // 0 while a swallowed ball is eased in
+    int armed;              // 0 from a swallow until the swallowed ball is back
     float swallowFade;
     float swallowBlend;     // 0.5 - 0.5 cos(pi x swallowFade)
     double swallowPoint[3]; // where the ball (or its anchor) was when it was swallowed

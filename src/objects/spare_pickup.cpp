@@ -1,5 +1,7 @@
 #include "objects/spare_pickup.h"
 
+#include <climits>
+
 #include "meshes/craft_meshes.h"
 #include "objects/color.h"
 #include "objects/cue_ball.h"
@@ -55,7 +57,8 @@ void SparePickup::Update() {
         const double reach = ball->radius + radius;
         if (state == PICKUP_WAITING && ball->towState == CUEBALL_FREE && d2 < reach * reach) {
             state = PICKUP_COLLECTED;
-            ++g_playerRoster.activeBalls;  // counted now, not when the flight ends
+            // Counted now, not when the flight ends; a count read from a damaged roster stops at the top.
+            if (g_playerRoster.activeBalls < INT_MAX) ++g_playerRoster.activeBalls;
             if (ObjectSound_MiscOn()) ObjectSound_PlayOnce(g_sndSpareCueAcquired, CappedMiscVolume());
         }
         if (state == PICKUP_COLLECTED) {

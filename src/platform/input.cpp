@@ -51,28 +51,71 @@ constexpr KeyPair kKeys[] = {
     {SDL_SCANCODE_MINUS, DIK_MINUS},
 };
 
-// Mouse motion and buttons as SDL's events report them, gathered between reads. The event watch
-// may run on whichever thread pushes an event, hence the lock.
-struct MouseGather {
-    std::mutex lock;
-    long dx = 0, dy = 0, wheel = 0;
-    bool buttons[3] = {};
-    bool focused = true;
+// A key or button as the game's reads see it. The game looks at its devices once a frame, so a
+// press that began and ended between two reads would never be seen. A change is kept until a read
+// has shown it: a press shows as down in the next read and, if it was already released, as up in
+// the read after; a release and a new press between two reads show as up and then down, so every
+// press is an edge of its own.
+class Latch {
+public:
+    // The device reports the state; a report of the state it already has changes nothing.
+    void Set(bool down) {
+        if (down == down_) return;
+        down_ = down;
+        // A key hammered faster than the reads drops whole presses rather than falling ever
+        // further behind: at most two presses wait to be shown.
+        if (++unshown_ > kMaxUnshown) unshown_ -= 2;
+    }
+    // What this read shows: the oldest change not shown yet, else the state as it stands.
+    bool Read() {
+        if (unshown_ > 0) {
+            shown_ = !shown_;
+            --unshown_;
+        }
+        return shown_;
+    }
+    void Reset() { *this = Latch{}; }
 
-    void Drop() {
+private:
+    static constexpr int kMaxUnshown = 4;
+    bool down_ = false;   // as the device last reported it
+    bool shown_ = false;  // as the last read showed it
+    int unshown_ = 0;     // changes since; flipping shown_ that many times gives down_
+};
+
+template <size_t N>
+void ResetAll(Latch (&latches)[N]) {
+    for (Latch& l : latches) l.Reset();
+}
+
+constexpr SDL_JoystickID kNoStick = -1;
+
+// What SDL's events report between reads: keys, mouse motion and buttons, and the buttons of the
+// opened joystick. The event watch may run on whichever thread pushes an event, hence the lock.
+struct Gathered {
+    std::mutex lock;
+    Latch keys[256];
+    long dx = 0, dy = 0, wheel = 0;
+    Latch mouseButtons[3];
+    bool focused = true;
+    // The joystick whose buttons are watched (the game opens one), by SDL's instance id; a game
+    // controller's events number its buttons in SDL's controller order, a plain stick's raw.
+    SDL_JoystickID stick = kNoStick;
+    bool stickIsController = false;
+    Latch stickButtons[32];
+
+    void DropMouse() {
         dx = dy = wheel = 0;
-        std::fill(std::begin(buttons), std::end(buttons), false);
+        ResetAll(mouseButtons);
     }
 };
-MouseGather g_mouse;
+Gathered g_in;
 
 // Injected states of the test seam.
 bool g_inject = false;
 bool g_failStart = false;
-uint8_t g_injectedKeys[256] = {};
 bool g_injectedStick = false;
 int16_t g_injectedAxes[JOYAXIS_COUNT] = {};
-bool g_injectedButtons[32] = {};
 constexpr JoystickGuid kInjectedGuid = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
 
 enum class DeviceKind { Keyboard, Mouse, Joystick };
@@ -86,28 +129,45 @@ int MouseButtonIndex(uint8_t sdlButton) {
     }
 }
 
+void GatherKey(uint8_t code, bool down) {
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    g_in.keys[code].Set(down);
+}
+
 void GatherMotion(int dx, int dy) {
-    std::lock_guard<std::mutex> hold(g_mouse.lock);
-    if (!g_mouse.focused) return;
-    g_mouse.dx += dx;
-    g_mouse.dy += dy;
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    if (!g_in.focused) return;
+    g_in.dx += dx;
+    g_in.dy += dy;
 }
 
 void GatherButton(int button, bool down) {
     if (button < 0 || button > 2) return;
-    std::lock_guard<std::mutex> hold(g_mouse.lock);
-    if (!g_mouse.focused) return;
-    g_mouse.buttons[button] = down;
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    if (!g_in.focused) return;
+    g_in.mouseButtons[button].Set(down);
 }
 
 void GatherFocus(bool focused) {
-    std::lock_guard<std::mutex> hold(g_mouse.lock);
-    g_mouse.focused = focused;
-    g_mouse.Drop();  // nothing gathered across a focus change counts
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    g_in.focused = focused;
+    g_in.DropMouse();  // nothing gathered across a focus change counts
+}
+
+void GatherStickButton(SDL_JoystickID which, bool controller, int button, bool down) {
+    if (button < 0 || button >= 32) return;
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    if (which != g_in.stick || controller != g_in.stickIsController) return;
+    g_in.stickButtons[button].Set(down);
 }
 
 int SDLCALL WatchEvents(void*, SDL_Event* e) {
     switch (e->type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const uint8_t code = Input_ScanCodeFromSdl(e->key.keysym.scancode))
+                GatherKey(code, e->type == SDL_KEYDOWN);
+            break;
         case SDL_MOUSEMOTION:
             GatherMotion(e->motion.xrel, e->motion.yrel);
             break;
@@ -116,14 +176,22 @@ int SDLCALL WatchEvents(void*, SDL_Event* e) {
             GatherButton(MouseButtonIndex(e->button.button), e->type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL: {
-            std::lock_guard<std::mutex> hold(g_mouse.lock);
-            if (g_mouse.focused) {
+            std::lock_guard<std::mutex> hold(g_in.lock);
+            if (g_in.focused) {
                 int y = e->wheel.y;
                 if (e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
-                g_mouse.wheel += y;
+                g_in.wheel += y;
             }
             break;
         }
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            GatherStickButton(e->jbutton.which, false, e->jbutton.button, e->type == SDL_JOYBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            GatherStickButton(e->cbutton.which, true, e->cbutton.button, e->type == SDL_CONTROLLERBUTTONDOWN);
+            break;
         case SDL_WINDOWEVENT:
             if (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST) GatherFocus(false);
             if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) GatherFocus(true);
@@ -145,7 +213,8 @@ int32_t ScaleAxis(int raw, int minimum, int maximum) {
 
 struct InputDevice {
     DeviceKind kind;
-    SDL_Joystick* joystick = nullptr;
+    SDL_Joystick* joystick = nullptr;          // null for the injected stick
+    SDL_GameController* controller = nullptr;  // set when SDL knows the stick as a game controller
     int range[JOYAXIS_COUNT][2];
 };
 
@@ -153,14 +222,13 @@ struct InputSystem {
     bool injected = false;
     bool events = false;
     bool video = false;
-    bool joysticks = false;
+    bool controllers = false;
     bool relativeMouse = false;
     std::vector<std::unique_ptr<InputDevice>> devices;
 
-    InputDevice* Add(DeviceKind kind, SDL_Joystick* joystick = nullptr) {
+    InputDevice* Add(DeviceKind kind) {
         auto device = std::make_unique<InputDevice>();
         device->kind = kind;
-        device->joystick = joystick;
         for (auto& r : device->range) {
             r[0] = -256;
             r[1] = 256;
@@ -175,6 +243,59 @@ struct InputSystem {
         return video;
     }
 };
+
+namespace {
+
+// From now on the buttons of this stick are the ones watched; none are down yet.
+void WatchStick(SDL_JoystickID stick, bool controller) {
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    g_in.stick = stick;
+    g_in.stickIsController = controller;
+    ResetAll(g_in.stickButtons);
+}
+
+void CloseStick(InputDevice& d) {
+    if (!d.joystick) return;
+    {
+        std::lock_guard<std::mutex> hold(g_in.lock);
+        if (g_in.stick == SDL_JoystickInstanceID(d.joystick)) g_in.stick = kNoStick;
+    }
+    if (d.controller)
+        SDL_GameControllerClose(d.controller);  // closes its joystick too
+    else
+        SDL_JoystickClose(d.joystick);
+    d.joystick = nullptr;
+    d.controller = nullptr;
+}
+
+// One poll of a stick before scaling: X, Y and the twist as raw SDL values, and its buttons.
+struct RawStick {
+    int axes[3] = {};
+    int buttonCount = 0;
+    bool buttons[32] = {};
+};
+
+// A pad SDL knows as a game controller is read through its mapping, whatever its raw numbering:
+// left stick X and Y, right stick X as the twist; its triggers, which rest at one end of their
+// range, move nothing. Its buttons in SDL's controller order: A, B, X, Y, then the others.
+void ReadController(SDL_GameController* c, RawStick& raw) {
+    raw.axes[0] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    raw.axes[1] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    raw.axes[2] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX);
+    raw.buttonCount = std::min<int>(SDL_CONTROLLER_BUTTON_MAX, 32);
+    for (int b = 0; b < raw.buttonCount; ++b)
+        raw.buttons[b] = SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0;
+}
+
+// Any other stick by its raw numbering: axes 0 and 1 as X and Y, axis 2 as the twist.
+void ReadJoystick(SDL_Joystick* j, RawStick& raw) {
+    const int axes = std::min(SDL_JoystickNumAxes(j), 3);
+    for (int i = 0; i < axes; ++i) raw.axes[i] = SDL_JoystickGetAxis(j, i);
+    raw.buttonCount = std::clamp(SDL_JoystickNumButtons(j), 0, 32);
+    for (int b = 0; b < raw.buttonCount; ++b) raw.buttons[b] = SDL_JoystickGetButton(j, b) != 0;
+}
+
+}  // namespace
 
 uint8_t Input_ScanCodeFromSdl(int sdlScancode) {
     for (const KeyPair& k : kKeys)
@@ -192,26 +313,28 @@ InputSystem* InputSystem_Create() {
     if (!system->injected) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return nullptr;
         system->events = true;
-        // A stick is optional: without SDL's joystick subsystem the game simply finds none.
-        system->joysticks = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+        // A stick is optional: without SDL's joystick subsystem the game simply finds none. The
+        // game-controller subsystem brings the joysticks with it and SDL's pad mappings.
+        system->controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         SDL_AddEventWatch(WatchEvents, nullptr);
     }
     {
-        std::lock_guard<std::mutex> hold(g_mouse.lock);
-        g_mouse.Drop();
-        g_mouse.focused = true;
+        std::lock_guard<std::mutex> hold(g_in.lock);
+        ResetAll(g_in.keys);
+        g_in.DropMouse();
+        g_in.focused = true;
+        g_in.stick = kNoStick;
     }
     return system.release();
 }
 
 void InputSystem_Release(InputSystem* system) {
     if (!system) return;
-    for (auto& d : system->devices)
-        if (d->joystick) SDL_JoystickClose(d->joystick);
+    for (auto& d : system->devices) CloseStick(*d);
     system->devices.clear();
     if (system->relativeMouse) SDL_SetRelativeMouseMode(SDL_FALSE);
     if (system->events) SDL_DelEventWatch(WatchEvents, nullptr);
-    if (system->joysticks) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (system->controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (system->video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (system->events) SDL_QuitSubSystem(SDL_INIT_EVENTS);
     delete system;
@@ -229,8 +352,8 @@ InputDevice* InputSystem_OpenMouse(InputSystem* system) {
         // by the screen's edges.
         system->relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     }
-    std::lock_guard<std::mutex> hold(g_mouse.lock);
-    g_mouse.Drop();
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    g_in.DropMouse();
     return system->Add(DeviceKind::Mouse);
 }
 
@@ -240,7 +363,7 @@ void InputSystem_EnumJoysticks(InputSystem* system, JoystickEnumCallback callbac
         if (g_injectedStick) callback(JoystickInfo{kInjectedGuid, "Test Stick"}, context);
         return;
     }
-    if (!system->joysticks) return;
+    if (!system->controllers) return;
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) {
         JoystickInfo info;
@@ -260,15 +383,22 @@ InputDevice* InputSystem_OpenJoystick(InputSystem* system, const JoystickGuid& g
     if (system->injected) {
         if (!g_injectedStick || std::memcmp(guid.bytes, kInjectedGuid.bytes, sizeof(guid.bytes)) != 0)
             return nullptr;
+        WatchStick(kNoStick, false);
         return system->Add(DeviceKind::Joystick);
     }
-    if (!system->joysticks) return nullptr;
+    if (!system->controllers) return nullptr;
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) {
         const SDL_JoystickGUID g = SDL_JoystickGetDeviceGUID(i);
         if (std::memcmp(g.data, guid.bytes, sizeof(guid.bytes)) != 0) continue;
-        SDL_Joystick* joystick = SDL_JoystickOpen(i);
-        return joystick ? system->Add(DeviceKind::Joystick, joystick) : nullptr;
+        SDL_GameController* controller = SDL_IsGameController(i) ? SDL_GameControllerOpen(i) : nullptr;
+        SDL_Joystick* joystick = controller ? SDL_GameControllerGetJoystick(controller) : SDL_JoystickOpen(i);
+        if (!joystick) return nullptr;
+        InputDevice* device = system->Add(DeviceKind::Joystick);
+        device->joystick = joystick;
+        device->controller = controller;
+        WatchStick(SDL_JoystickInstanceID(joystick), controller != nullptr);
+        return device;
     }
     return nullptr;
 }
@@ -281,73 +411,93 @@ void InputDevice_SetAxisRange(InputDevice* joystick, JoystickAxis axis, int mini
 
 bool InputDevice_ReadKeyboard(InputDevice* keyboard, uint8_t keys[256]) {
     if (!keyboard || keyboard->kind != DeviceKind::Keyboard) return false;
-    if (g_inject) {
-        std::memcpy(keys, g_injectedKeys, 256);
-        return true;
-    }
-    SDL_PumpEvents();
     int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    std::memset(keys, 0, 256);
-    for (const KeyPair& k : kKeys)
-        if (k.sdl < count && state[k.sdl]) keys[k.code] = 0x80;
+    const Uint8* sdlState = nullptr;
+    if (!g_inject) {
+        SDL_PumpEvents();  // the watch sees every key event on the way
+        sdlState = SDL_GetKeyboardState(&count);
+    }
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    // A key SDL holds down without our having seen it go down (held since before the watch
+    // began) is down as well; its release comes as an event like any other.
+    if (sdlState)
+        for (const KeyPair& k : kKeys)
+            if (k.sdl < count && sdlState[k.sdl]) g_in.keys[k.code].Set(true);
+    for (int i = 0; i < 256; ++i) keys[i] = g_in.keys[i].Read() ? 0x80 : 0;
     return true;
 }
 
 bool InputDevice_ReadMouse(InputDevice* mouse, DIMOUSESTATE* state) {
     if (!mouse || mouse->kind != DeviceKind::Mouse) return false;
     if (!g_inject) SDL_PumpEvents();
-    std::lock_guard<std::mutex> hold(g_mouse.lock);
+    std::lock_guard<std::mutex> hold(g_in.lock);
     *state = DIMOUSESTATE{};
-    if (g_mouse.focused) {
-        state->lX = static_cast<int32_t>(std::clamp<long>(g_mouse.dx, INT32_MIN, INT32_MAX));
-        state->lY = static_cast<int32_t>(std::clamp<long>(g_mouse.dy, INT32_MIN, INT32_MAX));
-        state->lZ = static_cast<int32_t>(std::clamp<long>(g_mouse.wheel * 120, INT32_MIN, INT32_MAX));
-        for (int b = 0; b < 3; ++b) state->rgbButtons[b] = g_mouse.buttons[b] ? 0x80 : 0;
+    if (g_in.focused) {
+        state->lX = static_cast<int32_t>(std::clamp<long>(g_in.dx, INT32_MIN, INT32_MAX));
+        state->lY = static_cast<int32_t>(std::clamp<long>(g_in.dy, INT32_MIN, INT32_MAX));
+        state->lZ = static_cast<int32_t>(std::clamp<long>(g_in.wheel * 120, INT32_MIN, INT32_MAX));
+        for (int b = 0; b < 3; ++b) state->rgbButtons[b] = g_in.mouseButtons[b].Read() ? 0x80 : 0;
     }
-    g_mouse.dx = g_mouse.dy = g_mouse.wheel = 0;
+    g_in.dx = g_in.dy = g_in.wheel = 0;
     return true;
 }
 
 bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state) {
     if (!joystick || joystick->kind != DeviceKind::Joystick) return false;
     *state = DIJOYSTATE{};
-    // The record's axes as the stick's raw axes: X and Y, then the twist, which SDL numbers third.
+    RawStick raw;
+    bool watched;
+    if (!joystick->joystick) {  // the injected stick: its buttons are set on the latches directly
+        if (!g_injectedStick) return false;
+        raw.axes[0] = g_injectedAxes[JOYAXIS_X];
+        raw.axes[1] = g_injectedAxes[JOYAXIS_Y];
+        raw.axes[2] = g_injectedAxes[JOYAXIS_RZ];
+        watched = true;
+    } else {
+        SDL_JoystickUpdate();  // the watch sees every button event on the way
+        SDL_Joystick* j = joystick->joystick;
+        if (!SDL_JoystickGetAttached(j)) return false;
+        if (joystick->controller)
+            ReadController(joystick->controller, raw);
+        else
+            ReadJoystick(j, raw);
+        std::lock_guard<std::mutex> hold(g_in.lock);
+        watched = g_in.stick == SDL_JoystickInstanceID(j);
+    }
+    // The record's axes: X and Y, then the twist.
     constexpr JoystickAxis kRecordAxis[] = {JOYAXIS_X, JOYAXIS_Y, JOYAXIS_RZ};
     int32_t* fields[JOYAXIS_COUNT] = {&state->lX, &state->lY, &state->lZ, &state->lRx, &state->lRy, &state->lRz};
-    if (!joystick->joystick) {  // the injected stick
-        if (!g_injectedStick) return false;
-        for (JoystickAxis a : kRecordAxis)
-            *fields[a] = ScaleAxis(g_injectedAxes[a], joystick->range[a][0], joystick->range[a][1]);
-        for (int b = 0; b < 32; ++b) state->rgbButtons[b] = g_injectedButtons[b] ? 0x80 : 0;
+    for (int i = 0; i < 3; ++i) {
+        const JoystickAxis a = kRecordAxis[i];
+        *fields[a] = ScaleAxis(raw.axes[i], joystick->range[a][0], joystick->range[a][1]);
+    }
+    if (!watched) {
+        for (int b = 0; b < raw.buttonCount; ++b) state->rgbButtons[b] = raw.buttons[b] ? 0x80 : 0;
         return true;
     }
-    SDL_JoystickUpdate();
-    SDL_Joystick* j = joystick->joystick;
-    if (!SDL_JoystickGetAttached(j)) return false;
-    const int axes = SDL_JoystickNumAxes(j);
-    for (int i = 0; i < 3 && i < axes; ++i) {
-        const JoystickAxis a = kRecordAxis[i];
-        *fields[a] = ScaleAxis(SDL_JoystickGetAxis(j, i), joystick->range[a][0], joystick->range[a][1]);
-    }
-    const int buttons = std::min(SDL_JoystickNumButtons(j), 32);
-    for (int b = 0; b < buttons; ++b) state->rgbButtons[b] = SDL_JoystickGetButton(j, b) ? 0x80 : 0;
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    // The polled state as well, should SDL's button events have been turned off.
+    for (int b = 0; b < raw.buttonCount; ++b) g_in.stickButtons[b].Set(raw.buttons[b]);
+    for (int b = 0; b < 32; ++b) state->rgbButtons[b] = g_in.stickButtons[b].Read() ? 0x80 : 0;
     return true;
 }
 
 void InputTest_SetInjection(bool on) {
     g_inject = on;
     if (!on) {
-        std::memset(g_injectedKeys, 0, sizeof(g_injectedKeys));
+        InputTest_ClearKeys();
         g_injectedStick = false;
     }
 }
 
 void InputTest_FailStart(bool fail) { g_failStart = fail; }
 
-void InputTest_SetKey(uint8_t scanCode, bool down) { g_injectedKeys[scanCode] = down ? 0x80 : 0; }
+void InputTest_SetKey(uint8_t scanCode, bool down) { GatherKey(scanCode, down); }
 
-void InputTest_ClearKeys() { std::memset(g_injectedKeys, 0, sizeof(g_injectedKeys)); }
+void InputTest_ClearKeys() {
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    ResetAll(g_in.keys);
+}
 
 void InputTest_MoveMouse(int dx, int dy) { GatherMotion(dx, dy); }
 
@@ -357,10 +507,9 @@ void InputTest_SetFocus(bool focused) { GatherFocus(focused); }
 
 void InputTest_AttachJoystick(bool attached) {
     g_injectedStick = attached;
-    if (attached) {
-        std::fill(std::begin(g_injectedAxes), std::end(g_injectedAxes), int16_t{0});
-        std::fill(std::begin(g_injectedButtons), std::end(g_injectedButtons), false);
-    }
+    if (attached) std::fill(std::begin(g_injectedAxes), std::end(g_injectedAxes), int16_t{0});
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    ResetAll(g_in.stickButtons);
 }
 
 void InputTest_SetJoystickAxis(JoystickAxis axis, int16_t raw) {
@@ -368,5 +517,7 @@ void InputTest_SetJoystickAxis(JoystickAxis axis, int16_t raw) {
 }
 
 void InputTest_SetJoystickButton(int button, bool down) {
-    if (button >= 0 && button < 32) g_injectedButtons[button] = down;
+    if (button < 0 || button >= 32) return;
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    g_in.stickButtons[button].Set(down);
 }

@@ -1,6 +1,7 @@
 // Keyboard, mouse and joystick on SDL2, read by polling into the plain state records the game
 // keeps: a 256-byte keyboard state indexed by scan code, the mouse's motion since the last read
-// with its buttons, and the first joystick's axes and buttons.
+// with its buttons, and the first joystick's axes and buttons. Keys and buttons are latched
+// between reads, so that a press shorter than the time between two reads is still seen.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -132,26 +133,34 @@ InputDevice* InputSystem_OpenMouse(InputSystem* system);
 using JoystickEnumCallback = bool (*)(const JoystickInfo& info, void* context);
 void InputSystem_EnumJoysticks(InputSystem* system, JoystickEnumCallback callback, void* context);
 // Opens the attached joystick with that GUID; null when none has it (an all-zero GUID never
-// matches). Its axes start in the range -256..256.
+// matches). Its axes start in the range -256..256. A pad that SDL knows as a game controller is
+// read through SDL's mapping: left stick X and Y as X and Y, right stick X as the twist, the
+// triggers on no axis, and its buttons in SDL's controller order (A, B, X, Y, Back, Guide,
+// Start, the stick clicks, the shoulders, the pad's four directions, then the rest). Any other
+// stick is read by its raw numbering: axes 0, 1 and 2 as X, Y and the twist.
 InputDevice* InputSystem_OpenJoystick(InputSystem* system, const JoystickGuid& guid);
 void InputDevice_SetAxisRange(InputDevice* joystick, JoystickAxis axis, int minimum, int maximum);
 
-// Reads: true when the record was filled from the device. The keyboard record is the state of
-// the moment; the mouse record holds the motion since the previous read, and reads zero motion
-// and no buttons while the game's window does not have the focus (losing it drops what had
-// gathered). A joystick poll fails once the stick is unplugged.
+// Reads: true when the record was filled from the device. A key or button reads as it stands,
+// except that every change since the previous read is shown in turn: one that went down and up
+// again since reads down now and up in the next read; one let go and pressed again reads up now
+// and down in the next (at most two such presses wait; more are dropped). The mouse record holds
+// the motion since the previous read, and reads zero motion and no buttons while the game's
+// window does not have the focus (losing it drops what had gathered). A joystick poll fails once
+// the stick is unplugged.
 bool InputDevice_ReadKeyboard(InputDevice* keyboard, uint8_t keys[256]);
 bool InputDevice_ReadMouse(InputDevice* mouse, DIMOUSESTATE* state);
 bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state);
 
 // Test seam. While injection is on, the service starts without SDL, the keyboard reads the
 // injected keys, the enumeration finds only the injected joystick and its poll reads the
-// injected raw values through the same scaling as a real stick. Mouse motion and focus changes
-// go through the same path as SDL's events, with or without injection.
+// injected raw values through the same scaling as a real stick. Injected keys and buttons are
+// latched as SDL's events are; mouse motion and focus changes go through the same path as SDL's
+// events, with or without injection.
 void InputTest_SetInjection(bool on);
 void InputTest_FailStart(bool fail);  // the next InputSystem_Create returns null
 void InputTest_SetKey(uint8_t scanCode, bool down);
-void InputTest_ClearKeys();
+void InputTest_ClearKeys();  // every key up at once, nothing left to show
 void InputTest_MoveMouse(int dx, int dy);
 void InputTest_SetMouseButton(int button, bool down);  // 0 left, 1 right, 2 middle
 void InputTest_SetFocus(bool focused);

@@ -1,5 +1,6 @@
 #include "playerdata/settings.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -84,6 +85,38 @@ constexpr MenuItem kNebulaItems[] = {{0, 40040}, {60, 40041}};
 constexpr MenuItem kBallDetailItems[] = {{0, 40049}, {1, 40050}};
 
 template <size_t N>
+bool IsItem(const MenuItem (&items)[N], int value) {
+    for (const MenuItem& item : items)
+        if (item.value == value) return true;
+    return false;
+}
+
+// The heights the launcher's resolution items write beside their widths.
+constexpr int32_t kResolutionHeights[] = {240, 300, 384, 480, 600, 768, 864, 1024, 1200};
+
+bool IsHeight(int32_t value) {
+    for (int32_t h : kResolutionHeights)
+        if (h == value) return true;
+    return false;
+}
+
+// Within the closed range; never for a value that is not a number.
+bool Within(double value, double lowest, double highest) { return value >= lowest && value <= highest; }
+
+bool IsSwitch(int32_t value) { return value == 0 || value == 1; }
+
+// A stored value the game itself could not have given the setting (damage, or an edit by hand)
+// is replaced by the setting's default: it would otherwise be used as it stands in every frame
+// of play (a NaN sensitivity makes the craft's position NaN) and saved back on exit.
+void KeepSettable(int32_t& value, bool settable, int32_t fallback) {
+    if (!settable) value = fallback;
+}
+template <typename T>
+void KeepWithin(T& value, double lowest, double highest, T fallback) {
+    if (!Within(value, lowest, highest)) value = fallback;
+}
+
+template <size_t N>
 void SendItemFor(const MenuItem (&items)[N], int value) {
     for (const MenuItem& item : items) {
         if (item.value == value) {
@@ -147,6 +180,38 @@ std::vector<uint8_t> SettingsRecord::ToFileBytes() const {
 void SettingsRecord::ReadFileBytes(const uint8_t* data, size_t size) {
     FieldReader reader(data, size);
     ForEachFileField(*this, [&](auto& field) { reader.Read(field); });
+    KeepSettableValues();
+}
+
+void SettingsRecord::KeepSettableValues() {
+    const SettingsRecord d(SETTINGS_FILE_ACTIVE);
+    // The launcher's menu items.
+    KeepSettable(screenHeight, IsHeight(screenHeight), d.screenHeight);
+    KeepSettable(screenWidth, IsItem(kResolutionItems, screenWidth), d.screenWidth);
+    KeepSettable(detailRadius, IsItem(kDetailRadiusItems, detailRadius), d.detailRadius);
+    KeepSettable(backgroundResolution, IsItem(kBackgroundResolutionItems, backgroundResolution),
+                 d.backgroundResolution);
+    KeepSettable(nebulaOffMarker, IsItem(kNebulaItems, nebulaOffMarker), d.nebulaOffMarker);
+    KeepSettable(nebulaOn, IsSwitch(nebulaOn), d.nebulaOn);
+    KeepSettable(ballDetail, IsItem(kBallDetailItems, ballDetail), d.ballDetail);
+    // The hot keys' clamps and the skill page's slider and choices.
+    KeepWithin(skidWhileTurning, 0.0, 1.0, d.skidWhileTurning);
+    KeepWithin(brightness, -1.0, 1.0, d.brightness);
+    KeepWithin(gunShotVolume, 0.0, 2.0, d.gunShotVolume);
+    KeepWithin(miscVolume, 0.0, 2.0, d.miscVolume);
+    KeepWithin(musicVolume, 0.0, 1.0, d.musicVolume);
+    KeepWithin(mouseSensitivity, 0.0, 2.0, d.mouseSensitivity);
+    KeepWithin(joystickSensitivity, 0.0, 2.0, d.joystickSensitivity);
+    KeepWithin(skillLevel, 0.0, 1.0, d.skillLevel);
+    // The hot keys' switches.
+    KeepSettable(joystickEnabled, IsSwitch(joystickEnabled), d.joystickEnabled);
+    KeepSettable(mouseEnabled, IsSwitch(mouseEnabled), d.mouseEnabled);
+    KeepSettable(invertHorizontal, IsSwitch(invertHorizontal), d.invertHorizontal);
+    KeepSettable(invertVertical, IsSwitch(invertVertical), d.invertVertical);
+    KeepSettable(invertRoll, IsSwitch(invertRoll), d.invertRoll);
+    KeepSettable(mouseRateModeOff, IsSwitch(mouseRateModeOff), d.mouseRateModeOff);
+    // Nothing reads the spare fields; any whole number or finite double is kept as it is.
+    if (!std::isfinite(reservedDouble)) reservedDouble = d.reservedDouble;
 }
 
 void SettingsRecord::Load() {

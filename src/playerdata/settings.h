@@ -49,7 +49,8 @@ struct SettingsRecord {
     void StoreDefaultCopy();
 
     // Reads the record's file over the values. A missing file, or one that cannot be opened for
-    // reading and writing, changes nothing; a short file sets only the whole fields it holds.
+    // reading and writing, changes nothing; a short file sets only the whole fields it holds. A
+    // value the game itself could not have set (see KeepSettableValues) takes its default.
     void Load();
     // Writes the 100-byte file; a file that cannot be written is skipped.
     void Save();
@@ -59,9 +60,15 @@ struct SettingsRecord {
     // The launcher's "Default Settings": SetDefaults, then SyncLauncherMenu.
     void ApplyDefaultSettings();
 
-    // The file bytes of the values, and their parse: whole fields only, the rest keep their values.
+    // The file bytes of the values, and their parse: whole fields only, the rest keep their
+    // values; then KeepSettableValues.
     std::vector<uint8_t> ToFileBytes() const;
     void ReadFileBytes(const uint8_t* data, size_t size);
+    // Every value outside what the game itself can set takes its default: a screen size or
+    // display choice that is none of the launcher's items, a value that is not a number or lies
+    // outside the hot keys' clamps and the skill page's range, a switch other than 0 or 1, a
+    // spare double that is not finite. Values the game can set are left exactly as they are.
+    void KeepSettableValues();
 };
 
 // The launcher's record; the display options are read from it.

@@ -235,6 +235,8 @@ int Frame_Step() {
     // 10. Settings hot keys (not while a name or initials are typed).
     if (g_screenState != SCREEN_PLAYER && !g_enteringInitials) HotKeys_Step();
 
+    Input_KeyEdgesTaken();
+
     // 11. The menu frame, the start of a world, or a world frame.
     if (g_menuMode) {
         if (g_joystickPresent && !Input_PollJoystick()) {

@@ -69,13 +69,26 @@ int Input_ReadMouse() {
     return InputDevice_ReadMouse(g_mouseDevice, &g_mouseState) ? 1 : 0;
 }
 
+namespace {
+uint8_t s_downThisFrame[256];
+}
+
 int Input_ReadKeyboard() {
     if (!g_keyboardDevice) {
         std::memset(g_keyState, 0, sizeof(g_keyState));
         return 0;
     }
-    return InputDevice_ReadKeyboard(g_keyboardDevice, g_keyState) ? 1 : 0;
+    if (!InputDevice_ReadKeyboard(g_keyboardDevice, g_keyState)) return 0;
+    for (int i = 0; i < 256; ++i) {
+        if (g_keyState[i] & 0x80)
+            s_downThisFrame[i] = g_keyState[i];
+        else if (s_downThisFrame[i])
+            g_keyState[i] = s_downThisFrame[i];
+    }
+    return 1;
 }
+
+void Input_KeyEdgesTaken() { std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame)); }
 
 void Input_Shutdown() {
     if (!g_directInput) return;

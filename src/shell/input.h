@@ -30,7 +30,12 @@ int Input_InitJoystick(int xMin, int xMax, int yMin, int yMax, int zMin, int zMa
                        int ryMin, int ryMax, int rzMin, int rzMax);
 int Input_PollJoystick();
 int Input_ReadMouse();
+// Reads the keyboard into g_keyState. A key seen down by any read since the frame step last took
+// its key edges stays down in later reads of the same frame, so that a tap shorter than a frame
+// is not lost when a frame reads the keyboard twice (a fly-by reads it once more at its end).
 int Input_ReadKeyboard();
+// The frame step has taken its key edges: from now on a key reads as it is.
+void Input_KeyEdgesTaken();
 void Input_Shutdown();
 // Enumeration callback of Input_InitJoystick: keeps the first joystick's identity and name.
 bool Input_EnumJoystickCallback(const JoystickInfo& info, void* context);

@@ -7,6 +7,7 @@
 #include "playerdata/settings.h"
 #include "shell/render.h"
 #include "worlds/world_frame.h"
+#include "worlds/world_runner.h"
 #include "worlds/world_shared.h"
 
 namespace {
@@ -45,7 +46,14 @@ int InstantWorld_LoadObjectTextures(int withBrick, int withRetrieverSet) {
     return 1;
 }
 
-void InstantWorld_BeginRender(GfxDevice* device, double viewer[3]) {
+void InstantWorld_LoadSounds(int startIndex) {
+    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
+    World_LoadPlaylist(kTracks, 4, startIndex);
+    World_LoadEffectSounds();
+    World_LoadCommonSounds();
+}
+
+void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double* dustViewer) {
     for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
     // A towed or dumped ball lights the world from where it is drawn.
     const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
@@ -57,7 +65,7 @@ void InstantWorld_BeginRender(GfxDevice* device, double viewer[3]) {
     const double origin[3] = {0.0, 0.0, 0.0};
     const double white[3] = {1.0, 1.0, 1.0};
     g_cueBall->Render(device, 0, origin, 10.0, 100.0, white);
-    if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, viewer);
+    if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, dustViewer ? dustViewer : viewer);
 }
 
 void InstantWorld_DeleteSingles() {

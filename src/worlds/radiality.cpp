@@ -15,6 +15,7 @@
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
+#include "worlds/world_build.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 #include "worlds/world_runner.h"
@@ -44,29 +45,20 @@ void TurnX(double p[3], float c, float s) {
 }
 
 void AddLattice(const double p[3], int fragments, int hits, int chain) {
-    g_bumperLattices[g_latticeCount++] = new BumperLattice(p, fragments, hits, chain, 75, 1.0f);
+    World_AddLattice(g_latticeCount, p, fragments, hits, chain, 75, 1.0f);
 }
 void AddPyramid(const double p[3], int fragments, int hits, int chain) {
-    g_bumperPyramids[g_pyramidCount++] = new BumperPyramid(p, fragments, hits, chain, 72, 1.0f);
+    World_AddPyramid(g_pyramidCount, p, fragments, hits, chain, 72, 1.0f);
 }
 BallBox* AddBox(const double p[3], float mass, float hue, int limit) {
-    const float spin[3] = {0.0f, 0.0f, 0.0f};
-    BallBox* box = new BallBox(p, spin, mass, hue, limit, 96);
-    g_ballBoxes[g_boxCount++] = box;
-    return box;
+    return World_AddBox(g_boxCount, p, mass, hue, limit, 96);
 }
 
 double (*NewGuardPoint(const double p[3]))[3] {
-    if (++g_radialityGuardPointIndex >= RADIALITY_GUARD_POINT_SLOTS) g_radialityGuardPointIndex = 0;
-    double* g = g_radialityGuardPoints[g_radialityGuardPointIndex];
-    for (int i = 0; i < 3; ++i) g[i] = p[i];
-    return &g_radialityGuardPoints[g_radialityGuardPointIndex];
+    return World_NewGuardPoint(g_radialityGuardPoints, RADIALITY_GUARD_POINT_SLOTS, g_radialityGuardPointIndex, p);
 }
 
-int** NewCounter(int* counter) {
-    g_radialityCounters[g_radialityCounterCount] = counter;
-    return &g_radialityCounters[g_radialityCounterCount++];
-}
+int** NewCounter(int* counter) { return World_NewCounter(g_radialityCounters, g_radialityCounterCount, counter); }
 
 // An interceptor that guards one point with a randomised fire cycle.
 InterceptorParams Lone(const double p[3], double (*guard)[3], int fireWindow, float shotPower) {
@@ -81,7 +73,7 @@ InterceptorParams Lone(const double p[3], double (*guard)[3], int fireWindow, fl
     return q;
 }
 
-void AddInterceptor(const InterceptorParams& p) { g_interceptors[g_radialityInterceptorCount++] = new Interceptor(&p); }
+void AddInterceptor(const InterceptorParams& p) { World_AddInterceptor(g_radialityInterceptorCount, p); }
 
 // A box at P, one at P turned by 60 degrees about x, and one there with z negated: over z = r and
 // z = -r these make a hexagon of radius r.
@@ -250,86 +242,58 @@ void BuildLayout() {
 }  // namespace
 
 void Radiality_SetUp() {
+    // Counts first, so that a set-up stopped by a missing texture cleans up nothing of an earlier
+    // world.
+    g_radialityGuardPointIndex = -1;
+    g_radialityCounterCount = 0;
+    g_radialityInterceptorCount = 0;
+    g_retrieverCount = 0;
+    g_boxCount = g_latticeCount = g_pyramidCount = 0;
+
     World_ClearTextureList();
     if (!World_LoadTexture("BRICK", &g_texBrick)) return;
     if (!World_LoadTexture("BackGrounds/Low/BACKGROUND", &g_texSky)) return;
     if (!InstantWorld_LoadObjectTextures(0, 0)) return;
 
-    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
-    World_LoadPlaylist(kTracks, 4, 1);
-    World_LoadEffectSounds();
-    World_LoadCommonSounds();
+    InstantWorld_LoadSounds(1);
 
-    g_radialityGuardPointIndex = -1;
-    g_radialityCounterCount = 0;
     g_spaceDust = new SpaceDust;
     const double origin[3] = {0.0, 0.0, 0.0};
     g_cueBall = new CueBall(origin);
     g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
-    g_radialityInterceptorCount = 0;
-    g_retrieverCount = 0;
-    g_boxCount = g_latticeCount = g_pyramidCount = 0;
 
     BuildLayout();
 }
 
-// The walks below skip empty slots, so that a layout cut short never reaches a missing object.
-void Radiality_Update() {
-    PlayerCraft* craft = g_playerCraft;
-    CueBall* ball = g_cueBall;
-    if (!craft || !ball) return;
-    craft->Update(ball);
-    // The ball meets every shot, box and bumper whether the craft holds it or not.
-    for (int i = 0; i < g_radialityInterceptorCount; ++i) {
-        g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
-        ball->CollideEnemyShots(g_interceptors[i]);
-    }
-    for (int i = 0; i < RADIALITY_BOX_SLOTS; ++i)
-        if (g_ballBoxes[i]) ball->CollideBallBox(g_ballBoxes[i]);
-    for (int i = 0; i < RADIALITY_LATTICE_SLOTS; ++i)
-        if (g_bumperLattices[i]) ball->CollideLattice(g_bumperLattices[i]);
-    for (int i = 0; i < RADIALITY_PYRAMID_SLOTS; ++i)
-        if (g_bumperPyramids[i]) ball->CollidePyramid(g_bumperPyramids[i]);
-    ball->Update();
-    for (int i = 0; i < RADIALITY_LATTICE_SLOTS; ++i)
-        if (g_bumperLattices[i]) g_bumperLattices[i]->Update(craft->position);
-    for (int i = 0; i < RADIALITY_PYRAMID_SLOTS; ++i)
-        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Update(craft->position);
-    for (int i = 0; i < RADIALITY_BOX_SLOTS; ++i)
-        if (g_ballBoxes[i]) g_ballBoxes[i]->Update(ball, craft->shotSpeed);
+namespace {
+// Every slot the layout fills; the walks skip empty slots, so a layout cut short never reaches a
+// missing object.
+WorldObjectCounts Counts() {
+    WorldObjectCounts n{};
+    n.ballBoxes = RADIALITY_BOX_SLOTS;
+    n.lattices = RADIALITY_LATTICE_SLOTS;
+    n.pyramids = RADIALITY_PYRAMID_SLOTS;
+    n.interceptors = g_radialityInterceptorCount;
+    return n;
 }
+}  // namespace
+
+// The ball meets every shot, box and bumper whether the craft holds it or not.
+void Radiality_Update() { World_UpdateObjectsShotsAfterEach(World_ObjectsOf(Counts())); }
 
 void Radiality_Render(GfxDevice* device) {
     if (!g_playerCraft || !g_cueBall) return;
     double eye[3];
     InstantWorld_BeginRender(device, eye);
-    const int detail = g_playerCraft->detailRadius;
-    Object_RenderAll(g_bumperLattices, 0, RADIALITY_LATTICE_SLOTS, device, eye, detail);
-    Object_RenderAll(g_bumperPyramids, 0, RADIALITY_PYRAMID_SLOTS, device, eye, detail);
-    Object_RenderAll(g_ballBoxes, 0, RADIALITY_BOX_SLOTS, device, eye, detail);
-    for (int i = 0; i < g_radialityInterceptorCount; ++i) g_interceptors[i]->Render(device, eye, detail);
+    World_RenderObjects(device, World_ObjectsOf(Counts()), eye, g_playerCraft->detailRadius);
     g_playerCraft->Render(device);
 }
 
 void Radiality_CleanUp() {
     World_ReleaseTextures();
     Sound_ReleaseAll();
-    for (int i = 0; i < RADIALITY_BOX_SLOTS; ++i) {
-        delete g_ballBoxes[i];
-        g_ballBoxes[i] = nullptr;
-    }
-    for (int i = 0; i < RADIALITY_LATTICE_SLOTS; ++i) {
-        delete g_bumperLattices[i];
-        g_bumperLattices[i] = nullptr;
-    }
-    for (int i = 0; i < RADIALITY_PYRAMID_SLOTS; ++i) {
-        delete g_bumperPyramids[i];
-        g_bumperPyramids[i] = nullptr;
-    }
-    for (int i = 0; i < g_radialityInterceptorCount; ++i) {
-        delete g_interceptors[i];
-        g_interceptors[i] = nullptr;
-    }
+    WorldObjectCounts n = Counts();
+    World_DeleteObjects(n);
     g_radialityInterceptorCount = 0;
     InstantWorld_DeleteSingles();
 }

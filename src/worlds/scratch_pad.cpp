@@ -21,6 +21,7 @@
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
+#include "worlds/world_build.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 #include "worlds/world_runner.h"
@@ -28,10 +29,10 @@
 
 double g_scratchPadRingPositions[SCRATCH_PAD_RING_STEPS][3];
 int* g_scratchPadRingCounters[SCRATCH_PAD_RING_STEPS];
-ScratchPadCounts g_scratchPadCounts;
+WorldObjectCounts g_scratchPadCounts;
 
 namespace {
-ScratchPadCounts& n = g_scratchPadCounts;
+WorldObjectCounts& n = g_scratchPadCounts;
 
 double (*S(int k))[3] { return &g_scratchPadRingPositions[k]; }
 int** T(int k) { return &g_scratchPadRingCounters[k]; }
@@ -49,10 +50,7 @@ void Mid(const double a[3], const double b[3], double out[3]) {
 TriggerList List(int first, int count, int threshold) { return TriggerList{1, T(first), count, threshold}; }
 
 BallBox* AddBox(const double q[3], float hue, int conversionLimit) {
-    const float spin[3] = {0.0f, 0.0f, 0.0f};
-    BallBox* box = new BallBox(q, spin, 2.0f, hue, conversionLimit, 96);
-    g_ballBoxes[n.ballBoxes++] = box;
-    return box;
+    return World_AddBox(n.ballBoxes, q, 2.0f, hue, conversionLimit, 96);
 }
 
 // Interceptors at ring step `at` guarding `guardCount` places from `guardFirst`; their fire ramp
@@ -72,42 +70,22 @@ void AddInterceptors(int count, int at, int guardFirst, int guardCount, TriggerL
     p.rampMaximum = 1.0f;
     p.destroy = list;
     p.intensity = intensity;
-    for (int i = 0; i < count; ++i) g_interceptors[n.interceptors++] = new Interceptor(&p);
+    for (int i = 0; i < count; ++i) World_AddInterceptor(n.interceptors, p);
 }
 
+// A retriever resting at ring step `rest` and hunting over a window of ring steps.
 void AddRetriever(const double start[3], int rest, Dumpster* drop, int huntFirst, int huntCount, TriggerList list,
                   float intensity, float hue) {
-    RetrieverParams p{};
-    for (int i = 0; i < 3; ++i) p.position[i] = start[i];
-    p.dropTarget = drop;
-    p.restPoints = S(rest);
-    p.restCount = 1;
-    p.huntPoints = S(huntFirst);
-    p.huntCount = huntCount;
-    p.hue = hue;
-    p.speedFactor = 0.0f;
-    p.speedRamp = list;
-    p.rampMinimum = 0.0f;
-    p.rampMaximum = 1.0f;
-    p.destroy = list;
-    p.intensity = intensity;
-    g_retrievers[g_retrieverCount++] = new Retriever(&p);
+    World_AddRetriever(start, drop, S(rest), 1, S(huntFirst), huntCount, list, intensity, hue);
 }
 
-void AddPickup(const double position[3], TriggerList unlock) {
-    SparePickupParams p{};
-    for (int i = 0; i < 3; ++i) p.position[i] = position[i];
-    p.unlock = unlock;
-    g_sparePickups[n.pickups++] = new SparePickup(&p);
-}
+void AddPickup(const double position[3], TriggerList unlock) { World_AddPickup(n.pickups, position, unlock); }
 
 Dumpster* AddDumpster(int k) {
     const double origin[3] = {0.0, 0.0, 0.0};
     double at[3];
     Mid(origin, g_scratchPadRingPositions[k], at);
-    Dumpster* d = new Dumpster(at);
-    g_dumpsters[n.dumpsters++] = d;
-    return d;
+    return World_AddDumpster(n.dumpsters, at);
 }
 
 bool In(int k, int lo, int hi) { return k >= lo && k <= hi; }
@@ -139,7 +117,7 @@ Thresholds BuildRing() {
         if (c == 59) {
             // a gap in the ring
         } else if (c == 29) {
-            g_checkpoints[n.checkpoints++] = new CheckpointBeacon(q);
+            World_AddCheckpoint(n.checkpoints, q);
             if (lastBox) place(lastBox->position, &lastBox->convertedCount);
         } else if (k == 44 || k == 134 || k == 254) {
             float hue = k == 134 ? 5.0f : k == 254 ? 3.0f : h + 3.0f;
@@ -147,16 +125,14 @@ Thresholds BuildRing() {
             lastBox = AddBox(q, hue, 0);
             place(q, &lastBox->convertedCount);
         } else if (k == 74 || k == 104 || k == 284 || k == 164) {
-            BumperLattice* l = k == 164 ? new BumperLattice(q, 24, 0, 0, 75, 1.0f) : new BumperLattice(q, 12, 10, 15, 75, 1.0f);
-            g_bumperLattices[n.lattices++] = l;
+            BumperLattice* l = k == 164 ? World_AddLattice(n.lattices, q, 24, 0, 0, 75, 1.0f)
+                                        : World_AddLattice(n.lattices, q, 12, 10, 15, 75, 1.0f);
             place(q, &l->explodedCount);
         } else if (In(k, 120, 148) || In(k, 210, 238)) {
-            BumperLattice* l = new BumperLattice(q, 24, 0, 14, 75, 0.1f);
-            g_bumperLattices[n.lattices++] = l;
+            BumperLattice* l = World_AddLattice(n.lattices, q, 24, 0, 14, 75, 0.1f);
             place(q, &l->explodedCount);
         } else if (In(k, 60, 88) || In(k, 150, 178) || In(k, 240, 268)) {
-            lastPyramid = new BumperPyramid(q, 24, 0, 14, 72, 0.01f);
-            g_bumperPyramids[n.pyramids++] = lastPyramid;
+            lastPyramid = World_AddPyramid(n.pyramids, q, 24, 0, 14, 72, 0.01f);
             place(q, &lastPyramid->explodedCount);
         } else {
             lastBox = AddBox(q, h, 4);
@@ -232,18 +208,18 @@ void BuildGroups(const Thresholds& t) {
 }  // namespace
 
 void ScratchPad_SetUp() {
+    // Counts first, so that a set-up stopped by a missing texture cleans up nothing of an earlier
+    // world.
+    n = WorldObjectCounts{};
+    g_retrieverCount = 0;
+
     World_ClearTextureList();
     char sky[64];
     if (!World_LoadTexture(World_SkyName(sky, sizeof sky, "WORLDTHREE", 3), &g_texSky)) return;
     if (!InstantWorld_LoadObjectTextures(1, 1)) return;
 
-    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
-    World_LoadPlaylist(kTracks, 4, 0);
-    World_LoadEffectSounds();
-    World_LoadCommonSounds();
+    InstantWorld_LoadSounds(0);
 
-    n = ScratchPadCounts{};
-    g_retrieverCount = 0;
     for (int k = 0; k < SCRATCH_PAD_RING_STEPS; ++k) {
         g_scratchPadRingCounters[k] = nullptr;
         for (double& v : g_scratchPadRingPositions[k]) v = 0.0;
@@ -256,65 +232,18 @@ void ScratchPad_SetUp() {
     BuildGroups(BuildRing());
 }
 
-void ScratchPad_Update() {
-    PlayerCraft* craft = g_playerCraft;
-    CueBall* ball = g_cueBall;
-    craft->Update(ball);
-    for (int i = 0; i < n.interceptors; ++i)
-        g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
-    // Disengaged, the ball passes through everything.
-    if (craft->engaged) {
-        for (int i = 0; i < n.interceptors; ++i) ball->CollideEnemyShots(g_interceptors[i]);
-        for (int i = 0; i < n.ballBoxes; ++i) ball->CollideBallBox(g_ballBoxes[i]);
-        for (int i = 0; i < n.lattices; ++i) ball->CollideLattice(g_bumperLattices[i]);
-        for (int i = 0; i < n.pyramids; ++i) ball->CollidePyramid(g_bumperPyramids[i]);
-    }
-    ball->Update();
-    for (int i = 0; i < n.lattices; ++i) g_bumperLattices[i]->Update(craft->position);
-    for (int i = 0; i < n.pyramids; ++i) g_bumperPyramids[i]->Update(craft->position);
-    for (int i = 0; i < n.ballBoxes; ++i) g_ballBoxes[i]->Update(ball, craft->shotSpeed);
-    for (int i = 0; i < g_retrieverCount; ++i) g_retrievers[i]->Update();
-    for (int i = 0; i < n.dumpsters; ++i) g_dumpsters[i]->Update();
-    for (int i = 0; i < n.pickups; ++i) g_sparePickups[i]->Update();
-    for (int i = 0; i < n.checkpoints; ++i) g_checkpoints[i]->Update();
-}
+void ScratchPad_Update() { World_UpdateObjects(World_ObjectsOf(n), 1); }
 
 void ScratchPad_Render(GfxDevice* device) {
     double eye[3];
     InstantWorld_BeginRender(device, eye);
-    const int detail = g_playerCraft->detailRadius;
-    Object_RenderAll(g_bumperLattices, 0, n.lattices, device, eye, detail);
-    Object_RenderAll(g_bumperPyramids, 0, n.pyramids, device, eye, detail);
-    Object_RenderAll(g_ballBoxes, 0, n.ballBoxes, device, eye, detail);
-    for (int i = 0; i < g_retrieverCount; ++i) g_retrievers[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.dumpsters; ++i) g_dumpsters[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.pickups; ++i) g_sparePickups[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.interceptors; ++i) g_interceptors[i]->Render(device, eye, detail);
-    for (int i = 0; i < n.checkpoints; ++i) g_checkpoints[i]->Render(device, eye, detail);
+    World_RenderObjects(device, World_ObjectsOf(n), eye, g_playerCraft->detailRadius);
     g_playerCraft->Render(device);
 }
-
-namespace {
-template <typename T>
-void DeleteTable(T** table, int& count) {
-    for (int i = 0; i < count; ++i) {
-        delete table[i];
-        table[i] = nullptr;
-    }
-    count = 0;
-}
-}  // namespace
 
 void ScratchPad_CleanUp() {
     World_ReleaseTextures();
     Sound_ReleaseAll();
-    DeleteTable(g_ballBoxes, n.ballBoxes);
-    DeleteTable(g_bumperLattices, n.lattices);
-    DeleteTable(g_bumperPyramids, n.pyramids);
-    DeleteTable(g_interceptors, n.interceptors);
-    DeleteTable(g_retrievers, g_retrieverCount);
-    DeleteTable(g_dumpsters, n.dumpsters);
-    DeleteTable(g_sparePickups, n.pickups);
-    DeleteTable(g_checkpoints, n.checkpoints);
+    World_DeleteObjects(n);
     InstantWorld_DeleteSingles();
 }

@@ -10,8 +10,7 @@ extern double g_scratchPadRingPositions[SCRATCH_PAD_RING_STEPS][3];
 // A box's converted count or a lattice's or pyramid's exploded count, as for the positions.
 extern int* g_scratchPadRingCounters[SCRATCH_PAD_RING_STEPS];
 
+#include "worlds/world_frame.h"
+
 // Used entries of the tables the world filled (retrievers: g_retrieverCount).
-struct ScratchPadCounts {
-    int ballBoxes, lattices, pyramids, interceptors, dumpsters, pickups, checkpoints;
-};
-extern ScratchPadCounts g_scratchPadCounts;
+extern WorldObjectCounts g_scratchPadCounts;

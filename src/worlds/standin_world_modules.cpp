@@ -2,16 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Orthogonality_SetUp() {}
-void Orthogonality_CleanUp() {}
-void Orthogonality_Update() {}
-void Orthogonality_Render(GfxDevice*) {}
-
-void Arena_SetUp() {}
-void Arena_CleanUp() {}
-void Arena_Update() {}
-void Arena_Render(GfxDevice*) {}
-
 void Tutorial_SetUp() {}
 void Tutorial_CleanUp() {}
 void Tutorial_Update() {}

@@ -8,10 +8,13 @@
 #include "objects/ball_box.h"
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
+#include "objects/checkpoint_beacon.h"
 #include "objects/cue_ball.h"
+#include "objects/dumpster.h"
 #include "objects/interceptor.h"
 #include "objects/player_craft.h"
 #include "objects/retriever.h"
+#include "objects/spare_pickup.h"
 #include "platform/display.h"
 #include "playerdata/settings.h"
 #include "shell/game.h"
@@ -175,18 +178,21 @@ void World_PlaceSceneLight() {
 namespace {
 // A range clipped to the table, so that a bad count never reads past it.
 int clip(int i) { return i < 0 ? 0 : (i > OBJECT_TABLE_SLOTS ? OBJECT_TABLE_SLOTS : i); }
-}  // namespace
 
-void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
+void updateObjects(const WorldObjectSet& s, int engagedOnly, bool shotsAfterEach) {
     CueBall* ball = g_cueBall;
     PlayerCraft* craft = g_playerCraft;
     if (!ball || !craft) return;
     craft->Update(ball);
     for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
-        if (g_interceptors[i]) g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+        if (g_interceptors[i]) {
+            g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
+            if (shotsAfterEach) ball->CollideEnemyShots(g_interceptors[i]);
+        }
     if (!engagedOnly || craft->engaged) {
-        for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
-            if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
+        if (!shotsAfterEach)
+            for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
+                if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
         for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
             if (g_ballBoxes[i]) ball->CollideBallBox(g_ballBoxes[i]);
         for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
@@ -203,6 +209,36 @@ void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
         if (g_ballBoxes[i]) g_ballBoxes[i]->Update(ball, craft->shotSpeed);
     for (int i = 0; i < clip(s.retrieverEnd); ++i)
         if (g_retrievers[i]) g_retrievers[i]->Update();
+    for (int i = 0; i < clip(s.dumpsterEnd); ++i)
+        if (g_dumpsters[i]) g_dumpsters[i]->Update();
+    for (int i = 0; i < clip(s.pickupEnd); ++i)
+        if (g_sparePickups[i]) g_sparePickups[i]->Update();
+    for (int i = 0; i < clip(s.checkpointEnd); ++i)
+        if (g_checkpoints[i]) g_checkpoints[i]->Update();
+}
+}  // namespace
+
+void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) { updateObjects(s, engagedOnly, false); }
+
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& s) { updateObjects(s, 0, true); }
+
+void World_UpdateIntroObjects(const WorldObjectSet& s, const double viewer[3]) {
+    CueBall* ball = g_cueBall;
+    PlayerCraft* craft = g_playerCraft;
+    if (!ball || !craft) return;
+    ball->Update();
+    for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
+        if (g_bumperLattices[i]) g_bumperLattices[i]->Update(viewer);
+    for (int i = clip(s.pyramidFirst); i < clip(s.pyramidEnd); ++i)
+        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Update(viewer);
+    WorldObject camera{};
+    for (int i = 0; i < 3; ++i) camera.position[i] = camera.startPosition[i] = viewer[i];
+    for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
+        if (g_ballBoxes[i]) g_ballBoxes[i]->Update(&camera, craft->shotSpeed);
+    for (int i = 0; i < clip(s.pickupEnd); ++i)
+        if (g_sparePickups[i]) g_sparePickups[i]->Update();
+    for (int i = 0; i < clip(s.checkpointEnd); ++i)
+        if (g_checkpoints[i]) g_checkpoints[i]->Update();
 }
 
 void World_RenderObjects(GfxDevice* device, const WorldObjectSet& s, const double eye[3], int detailRadius) {
@@ -211,6 +247,47 @@ void World_RenderObjects(GfxDevice* device, const WorldObjectSet& s, const doubl
     Object_RenderAll(g_ballBoxes, clip(s.boxFirst), clip(s.boxEnd), device, eye, detailRadius);
     for (int i = 0; i < clip(s.retrieverEnd); ++i)
         if (g_retrievers[i]) g_retrievers[i]->Render(device, eye, detailRadius);
+    for (int i = 0; i < clip(s.dumpsterEnd); ++i)
+        if (g_dumpsters[i]) g_dumpsters[i]->Render(device, eye, detailRadius);
+    for (int i = 0; i < clip(s.pickupEnd); ++i)
+        if (g_sparePickups[i]) g_sparePickups[i]->Render(device, eye, detailRadius);
     for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
         if (g_interceptors[i]) g_interceptors[i]->Render(device, eye, detailRadius);
+    for (int i = 0; i < clip(s.checkpointEnd); ++i)
+        if (g_checkpoints[i]) g_checkpoints[i]->Render(device, eye, detailRadius);
+}
+
+WorldObjectSet World_ObjectsOf(const WorldObjectCounts& n) {
+    WorldObjectSet set{};
+    set.boxEnd = n.ballBoxes;
+    set.latticeEnd = n.lattices;
+    set.pyramidEnd = n.pyramids;
+    set.interceptorEnd = set.shotEnd = n.interceptors;
+    set.retrieverEnd = g_retrieverCount;
+    set.dumpsterEnd = n.dumpsters;
+    set.pickupEnd = n.pickups;
+    set.checkpointEnd = n.checkpoints;
+    return set;
+}
+
+namespace {
+template <typename T>
+void deleteTable(T** table, int& count) {
+    for (int i = 0; i < clip(count); ++i) {
+        delete table[i];
+        table[i] = nullptr;
+    }
+    count = 0;
+}
+}  // namespace
+
+void World_DeleteObjects(WorldObjectCounts& n) {
+    deleteTable(g_ballBoxes, n.ballBoxes);
+    deleteTable(g_bumperLattices, n.lattices);
+    deleteTable(g_bumperPyramids, n.pyramids);
+    deleteTable(g_interceptors, n.interceptors);
+    deleteTable(g_retrievers, g_retrieverCount);
+    deleteTable(g_dumpsters, n.dumpsters);
+    deleteTable(g_sparePickups, n.pickups);
+    deleteTable(g_checkpoints, n.checkpoints);
 }

@@ -75,7 +75,22 @@ struct WorldObjectSet {
     int interceptorFirst, interceptorEnd;
     int shotFirst, shotEnd;
     int retrieverEnd;  // from entry 0
+    int dumpsterEnd, pickupEnd, checkpointEnd;  // from entry 0
 };
+
+// The filled entries of each object table of a world that fills its tables from the first entry
+// (the retrievers are counted in the shared g_retrieverCount).
+struct WorldObjectCounts {
+    int ballBoxes, lattices, pyramids, interceptors, dumpsters, pickups, checkpoints;
+};
+
+// Every filled entry of all eight tables, by the counts (and g_retrieverCount).
+WorldObjectSet World_ObjectsOf(const WorldObjectCounts& counts);
+
+// Deletes every object the counts (and g_retrieverCount) say exists, lattices and pyramids with
+// their elements, nulls their entries and zeroes the counts. Safe on counts of a set-up that
+// stopped early: empty entries are skipped.
+void World_DeleteObjects(WorldObjectCounts& counts);
 
 // The one point light at p, set on the device's light.
 void World_PlaceLight(double x, double y, double z);
@@ -85,12 +100,23 @@ void World_PlaceSceneLight();
 
 // The play update in the common order: the craft, the interceptors, the cue ball's collisions
 // (only while the craft is engaged when engagedOnly is set), the cue ball, the lattices and
-// pyramids, the ball boxes, then the retrievers. Nothing without
+// pyramids, the ball boxes, then the retrievers, dumpsters, pickups and beacons. Nothing without
 // a cue ball and a craft.
 void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
 
-// The objects of the set seen from eye: lattices, pyramids, ball boxes, retrievers, then the
-// interceptors.
+// The same order with the collisions every frame, except that each interceptor's shots meet the
+// cue ball right after that interceptor's own update (the set's shot range is not used), so that
+// a shot fired in this update can hit the ball before the next interceptor moves.
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& set);
+
+// The update of a fly-by: only the cue ball, the lattices and pyramids (seen from `viewer`), the
+// ball boxes (measured from `viewer` in place of the cue ball), the pickups and the beacons move.
+// No craft, interceptor, retriever or dumpster moves and nothing collides. Nothing without a cue
+// ball and a craft.
+void World_UpdateIntroObjects(const WorldObjectSet& set, const double viewer[3]);
+
+// The objects of the set seen from eye: lattices, pyramids, ball boxes, retrievers, dumpsters,
+// pickups, the interceptors, then the beacons.
 void World_RenderObjects(GfxDevice* device, const WorldObjectSet& set, const double eye[3], int detailRadius);
 
 // The sky sphere drawn in a texture of the world's own (World_DrawSky uses g_texSky).

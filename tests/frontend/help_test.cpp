@@ -211,7 +211,7 @@ TEST_F(HelpPages, FunctionKeysOpenAndCloseThePagesInTheMenus) {
 }
 
 TEST_F(HelpPages, OverAWorldTheTextStandsOnTheWorldsPicture) {
-    StartWorld(WORLD_ARENA, SCREEN_INSTANT_FLYIN);
+    StartWorld(sk_test::kEmptyInstantWorld, SCREEN_INSTANT_FLYIN);
     Tap(DIK_F2);
     ASSERT_EQ(g_screenState, SCREEN_HELP_VIDEO);
     ASSERT_EQ(g_menuMode, 0);

@@ -89,6 +89,7 @@ TEST_F(OverlayPages, GameOverShowsItsTwoCentredLinesOnBlackWhenTheBallsAreGone) 
 }
 
 TEST_F(OverlayPages, PauseStandsOverThePausedWorldLeftAlignedAboveAndBelowTheMiddle) {
+    sk_test::WriteWorldTextures();
     StartWorld(WORLD_ARENA, SCREEN_INSTANT_FLYIN);
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_screenState, SCREEN_PAUSE);

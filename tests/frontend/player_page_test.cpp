@@ -1,5 +1,8 @@
 // The player page driven by keys through the frame step: what it draws, name typing and erasing,
 // the cursor's stops, Enter on rows and commands, Delete and Insert.
+#include <algorithm>
+#include <cstring>
+
 #include "player_fixture.h"
 
 using sk_test::DrawnLine;
@@ -143,6 +146,47 @@ TEST_F(PlayerPage, TypingNames) {
     Tap(DIK_BACK);
     EXPECT_EQ(Name(0), "qwertyuio");
     EXPECT_NE(FindLine(Lines(), "qwertyuio"), nullptr);
+}
+
+// A fast typist's letters: each key held for `holdMs`, a new key every `everyMs`, against the
+// frame step's 50 ms frames. Short presses go down and up between two reads of the keyboard;
+// doubled letters come back before a read has seen the key up; long presses overlap the next key.
+// Every letter arrives, in order.
+TEST_F(PlayerPage, FastTypingLosesNoLetter) {
+    static const uint8_t kLetters[26] = {DIK_A, DIK_B, DIK_C, DIK_D, DIK_E, DIK_F, DIK_G, DIK_H, DIK_I,
+                                         DIK_J, DIK_K, DIK_L, DIK_M, DIK_N, DIK_O, DIK_P, DIK_Q, DIK_R,
+                                         DIK_S, DIK_T, DIK_U, DIK_V, DIK_W, DIK_X, DIK_Y, DIK_Z};
+    struct Case {
+        const char* name;
+        int holdMs, everyMs;
+    } cases[] = {{"newbie", 12, 60}, {"hannah", 12, 70}, {"newbie", 90, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << c.holdMs << " ms every " << c.everyMs << " ms");
+        Slot(0, "__________", 0, 3);
+        g_playerRoster.activeSlot = -1;
+        g_playerRoster.editColumn = 0;
+        struct Change {
+            int ms;
+            uint8_t key;
+            bool down;
+        };
+        std::vector<Change> changes;
+        const int letters = static_cast<int>(std::strlen(c.name));
+        for (int i = 0; i < letters; ++i) {
+            const int at = 7 + i * c.everyMs;  // out of step with the frames
+            changes.push_back({at, kLetters[c.name[i] - 'a'], true});
+            changes.push_back({at + c.holdMs, kLetters[c.name[i] - 'a'], false});
+        }
+        std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.ms < b.ms; });
+        // The frame step reads the keyboard at the end of each frame: at 50, 100, 150 ... ms.
+        size_t next = 0;
+        for (int readAt = 50; next < changes.size() || readAt < changes.back().ms + 200; readAt += 50) {
+            for (; next < changes.size() && changes[next].ms <= readAt; ++next)
+                InputTest_SetKey(changes[next].key, changes[next].down);
+            Frames(1);
+        }
+        EXPECT_EQ(Name(0), c.name);
+    }
 }
 
 TEST_F(PlayerPage, ErasingToNothingEmptiesASlotWithoutProgress) {

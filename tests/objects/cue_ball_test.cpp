@@ -289,7 +289,9 @@ TEST_F(CueBallTest, TheSpareRowShowsAllButTheBallInPlay) {
     struct Case {
         int world, balls, drawn;
     } cases[] = {{WORLD_RADIALITY, 3, 2}, {WORLD_RADIALITY, 1, 0}, {WORLD_RADIALITY, 0, 0},
-                 {WORLD_MISSION1, 6, 5}, {WORLD_ARCADE, 5, 0},   {WORLD_TUTORIAL, 5, 0}};
+                 {WORLD_MISSION1, 6, 5}, {WORLD_ARCADE, 5, 0},   {WORLD_TUTORIAL, 5, 0},
+                 // A damaged roster's count draws no more than the row that can be seen and more.
+                 {WORLD_RADIALITY, 2147483647, 65}};
     g_displaySettings.ballDetail = 1;
     const D3DMATRIX savedPageView = g_menuViewMatrix;
     g_menuViewMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 1};

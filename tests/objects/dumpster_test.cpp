@@ -7,6 +7,7 @@
 #include "object_fixture.h"
 #include "objects/cue_ball.h"
 #include "objects/dumpster.h"
+#include "playerdata/roster.h"
 #include "shell/sound_handles.h"
 
 namespace {
@@ -106,13 +107,34 @@ TEST_F(DumpsterTest, SwallowsTheBallBelow100WhileArmed) {
     }
 }
 
-TEST_F(DumpsterTest, SwallowedBallSinksInOverTenTicksThenTheDumpsterRearms) {
+TEST_F(DumpsterTest, SwallowedBallSinksInOverTenTicksAndTheDumpsterRearmsOnlyOnceItIsBack) {
     BallAt(80);
     const double from[3] = {ball_->position[0], ball_->position[1], ball_->position[2]};
     dumpster_->Update();
     ASSERT_EQ(dumpster_->armed, 0);
     EXPECT_NEAR(ball_->anchor[0], from[0] + Fade_Ease(0.1f) * (kAt[0] - from[0]), 1e-3);
-    // While disarmed a second approach does nothing.
+    for (int i = 0; i < 9; ++i) dumpster_->Update();
+    EXPECT_NEAR(ball_->anchor[0], kAt[0], 1e-3) << "in after ten ticks";
+    EXPECT_NEAR(ball_->anchor[1], kAt[1] + 5, 1e-9);
+    EXPECT_NEAR(ball_->anchor[2], kAt[2], 1e-3);
+    // Lying inside, the ball is not swallowed again: the dumpster stays disarmed.
+    for (int i = 0; i < 15; ++i) dumpster_->Update();
+    EXPECT_EQ(dumpster_->armed, 0);
+    EXPECT_EQ(dumpster_->swallowPoint[0], from[0]) << "no second swallow";
+    // Back at the checkpoint, the ball is left where it is and the dumpster arms again.
+    ball_->towState = CUEBALL_FREE;
+    const double back[3] = {kAt[0] + 2000, kAt[1], kAt[2]};
+    for (int k = 0; k < 3; ++k) ball_->position[k] = ball_->anchor[k] = back[k];
+    dumpster_->Update();
+    EXPECT_EQ(dumpster_->armed, 1);
+    EXPECT_EQ(ball_->anchor[0], back[0]);
+
+    // A ball that comes away before it is all the way in is eased in to the end, and a second
+    // approach while the dumpster is disarmed does nothing until it is armed again.
+    dumpster_ = std::make_unique<Dumpster>(kAt);
+    ball_->Init();
+    BallAt(80);
+    dumpster_->Update();
     ball_->towState = CUEBALL_FREE;
     for (int i = 0; i < 8; ++i) dumpster_->Update();
     EXPECT_EQ(ball_->towState, CUEBALL_FREE);
@@ -120,10 +142,35 @@ TEST_F(DumpsterTest, SwallowedBallSinksInOverTenTicksThenTheDumpsterRearms) {
     dumpster_->Update();  // the tenth
     EXPECT_EQ(dumpster_->armed, 1);
     EXPECT_NEAR(ball_->anchor[0], kAt[0], 1e-3);
-    EXPECT_NEAR(ball_->anchor[1], kAt[1] + 5, 1e-9);
-    EXPECT_NEAR(ball_->anchor[2], kAt[2], 1e-3);
-    dumpster_->Update();
-    EXPECT_EQ(ball_->towState, CUEBALL_DUMPED) << "armed again, it swallows the ball still inside";
+}
+
+// Over a whole dump, from the swallow to the ball's return at the checkpoint a second later, the
+// dumpster swallows once: one cue-lost sound, one spare ball gone, a free ball or a towed one.
+TEST_F(DumpsterTest, SwallowsOncePerDump) {
+    for (bool towed : {false, true}) {
+        SCOPED_TRACE(towed ? "towed" : "free");
+        ball_->Init();
+        dumpster_ = std::make_unique<Dumpster>(kAt);
+        int retrieverHunting = 0;
+        if (towed) ball_->holderFlag = &retrieverHunting;
+        BallAt(towed ? 60 : 80, towed);
+        g_playerRoster.activeBalls = 3;
+        int swallows = 0, framesDumped = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Sound_Stop(g_sndCueLost);  // a short sound: each swallow starts it again
+            ball_->Update();
+            dumpster_->Update();
+            swallows += Playing(g_sndCueLost);
+            framesDumped += ball_->towState == CUEBALL_DUMPED;
+        }
+        EXPECT_EQ(swallows, 1);
+        EXPECT_EQ(framesDumped, 20) << "dumped for a second";
+        EXPECT_EQ(g_playerRoster.activeBalls, 2);
+        EXPECT_EQ(ball_->towState, CUEBALL_FREE);
+        EXPECT_EQ(ball_->holderFlag, nullptr);
+        EXPECT_EQ(dumpster_->armed, 1) << "armed again once the ball is back";
+        EXPECT_EQ(retrieverHunting, towed ? 1 : 0);
+    }
 }
 
 TEST_F(DumpsterTest, OpeningTurnsTowardTheBallAtMost005PerTick) {

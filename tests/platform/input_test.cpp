@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/input.h"
 
 // One row per key the game reads: SDL's scan code, our constant, and the number the game's
@@ -154,5 +159,120 @@ TEST(InputMouse, GathersSdlEventsAndGoesQuietWithoutFocus) {
     ASSERT_TRUE(InputDevice_ReadMouse(mouse, &m));
     EXPECT_EQ(m.lX, -4);
     EXPECT_EQ(m.lY, 6);
+    InputSystem_Release(system);
+}
+
+namespace {
+SDL_Event Key(SDL_Scancode key, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = key;
+    return e;
+}
+}  // namespace
+
+// The game reads its devices once a frame. A key, mouse button or stick button that went down and
+// up between two reads is seen once: down in the next read, up in the one after; every further
+// change waits for a read of its own, so each press is an edge. The keyboard and the mouse come
+// from SDL's events, the stick from SDL's virtual joystick.
+TEST(InputLatch, EveryPressBetweenTwoReadsIsSeenOnce) {
+    InputSystem* system = InputSystem_Create();
+    ASSERT_NE(system, nullptr);
+    InputDevice* keyboard = InputSystem_OpenKeyboard(system);
+    InputDevice* mouse = InputSystem_OpenMouse(system);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_NE(mouse, nullptr);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 3, 4, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    JoystickGuid guid;
+    const SDL_JoystickGUID g = SDL_JoystickGetDeviceGUID(index);
+    std::memcpy(guid.bytes, g.data, sizeof guid.bytes);
+    InputDevice* stick = InputSystem_OpenJoystick(system, guid);
+    ASSERT_NE(stick, nullptr);
+    SDL_Joystick* virtualStick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(virtualStick, nullptr);
+
+    auto push = [](SDL_Event e) { ASSERT_GE(SDL_PushEvent(&e), 0); };
+    struct Source {
+        const char* name;
+        std::function<void(bool)> set;
+        std::function<bool()> read;
+    } sources[] = {
+        {"key",
+         [&](bool down) { push(Key(SDL_SCANCODE_A, down)); },
+         [&] {
+             uint8_t keys[256];
+             EXPECT_TRUE(InputDevice_ReadKeyboard(keyboard, keys));
+             return keys[DIK_A] == 0x80;
+         }},
+        {"mouse button",
+         [&](bool down) { push(Button(SDL_BUTTON_LEFT, down)); },
+         [&] {
+             DIMOUSESTATE m;
+             EXPECT_TRUE(InputDevice_ReadMouse(mouse, &m));
+             return m.rgbButtons[0] == 0x80;
+         }},
+        {"stick button",
+         [&](bool down) {
+             SDL_JoystickSetVirtualButton(virtualStick, 2, down ? SDL_PRESSED : SDL_RELEASED);
+             SDL_JoystickUpdate();  // SDL takes the change in, as any pump of its events would
+         },
+         [&] {
+             DIJOYSTATE j;
+             EXPECT_TRUE(InputDevice_PollJoystick(stick, &j));
+             return j.rgbButtons[2] == 0x80;
+         }},
+    };
+    struct Case {
+        const char* what;
+        std::vector<bool> changes;  // what happens between the first two reads
+        std::vector<bool> reads;    // what the reads then show
+    } cases[] = {
+        {"pressed and released", {true, false}, {true, false}},
+        {"pressed and held", {true}, {true, true}},
+        {"nothing", {}, {false, false}},
+        {"pressed twice", {true, false, true, false}, {true, false, true, false, false}},
+        {"pressed three times: the third is dropped", {true, false, true, false, true, false},
+         {true, false, true, false, false}},
+        {"pressed twice and held", {true, false, true}, {true, false, true, true}},
+    };
+    for (const Source& s : sources) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.what);
+            ASSERT_FALSE(s.read()) << "up before the case";
+            for (bool down : c.changes) s.set(down);
+            for (size_t r = 0; r < c.reads.size(); ++r) EXPECT_EQ(s.read(), c.reads[r]) << "read " << r;
+            s.set(false);
+            s.read();
+            s.read();
+        }
+    }
+
+    // A held key let go and pressed again before the next read shows the release first.
+    push(Key(SDL_SCANCODE_B, true));
+    uint8_t keys[256];
+    InputDevice_ReadKeyboard(keyboard, keys);
+    ASSERT_EQ(keys[DIK_B], 0x80);
+    push(Key(SDL_SCANCODE_B, false));
+    push(Key(SDL_SCANCODE_B, true));
+    InputDevice_ReadKeyboard(keyboard, keys);
+    EXPECT_EQ(keys[DIK_B], 0);
+    InputDevice_ReadKeyboard(keyboard, keys);
+    EXPECT_EQ(keys[DIK_B], 0x80);
+    push(Key(SDL_SCANCODE_B, false));
+    InputDevice_ReadKeyboard(keyboard, keys);
+
+    // Two keys tapped between the same two reads are both down in the first and up in the next;
+    // keys the game never reads stay out.
+    for (SDL_Scancode k : {SDL_SCANCODE_N, SDL_SCANCODE_E, SDL_SCANCODE_SPACE}) {
+        push(Key(k, true));
+        push(Key(k, false));
+    }
+    InputDevice_ReadKeyboard(keyboard, keys);
+    for (int k = 0; k < 256; ++k) EXPECT_EQ(keys[k], (k == DIK_N || k == DIK_E) ? 0x80 : 0) << k;
+    InputDevice_ReadKeyboard(keyboard, keys);
+    for (int k = 0; k < 256; ++k) EXPECT_EQ(keys[k], 0) << k;
+
+    SDL_JoystickDetachVirtual(index);
     InputSystem_Release(system);
 }

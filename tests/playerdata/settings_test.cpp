@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "playerdata/settings.h"
@@ -129,6 +132,84 @@ TEST_F(Settings, ShortLongAndMissingFilesSetOnlyWholeFieldsTheyHold) {
             EXPECT_EQ(value, i < c.setCount ? f.bytes : dflt) << "size " << c.size << ", field " << i;
         }
     }
+}
+
+// A damaged or hand-edited file: each value the game itself could not have given its setting
+// (none of the launcher's items, not a number, outside the hot keys' clamps or the skill page's
+// range, a switch other than 0 or 1) loads as that setting's default, and only that value; saving
+// then writes the default, not the damage. The same file with every value at the edge of what the
+// game can set loads exactly as it is.
+TEST_F(Settings, ValuesTheGameCannotSetLoadAsTheirDefaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Case damaged[] = {
+        {"screen height 0", 0, LE<int32_t>(0)},
+        {"screen width 700", 4, LE<int32_t>(700)},
+        {"detail radius 0", 8, LE<int32_t>(0)},
+        {"detail radius 6", 8, LE<int32_t>(6)},
+        {"background resolution 4", 12, LE<int32_t>(4)},
+        {"nebula marker 30", 16, LE<int32_t>(30)},
+        {"nebula switch 2", 24, LE<int32_t>(2)},
+        {"ball detail -1", 28, LE<int32_t>(-1)},
+        {"brightness 1.5", 32, LE<float>(1.5f)},
+        {"brightness NaN", 32, LE<float>(nan)},
+        {"misc volume -0.5", 36, LE<float>(-0.5f)},
+        {"music volume 1.01", 40, LE<float>(1.01f)},
+        {"gun shot volume infinite", 44, LE<float>(inf)},
+        {"mouse sensitivity NaN", 48, LE<float>(nan)},
+        {"mouse sensitivity 1.7e38", 48, LE<float>(1.7e38f)},
+        {"joystick sensitivity 2.5", 52, LE<float>(2.5f)},
+        {"joystick sensitivity -infinite", 52, LE<float>(-inf)},
+        {"joystick switch 1e9", 56, LE<int32_t>(1000000000)},
+        {"mouse switch -1", 60, LE<int32_t>(-1)},
+        {"horizontal inversion 2", 64, LE<int32_t>(2)},
+        {"vertical inversion 255", 68, LE<int32_t>(255)},
+        {"roll inversion -7", 72, LE<int32_t>(-7)},
+        {"spare double NaN", 76, LE<double>(std::numeric_limits<double>::quiet_NaN())},
+        {"rate mode 3", 84, LE<int32_t>(3)},
+        {"skid NaN", 88, LE<double>(std::numeric_limits<double>::quiet_NaN())},
+        {"skid 1e300", 88, LE<double>(1e300)},
+        {"skill 1.7e38", 96, LE<float>(1.7e38f)},
+        {"skill -0.01", 96, LE<float>(-0.01f)},
+    };
+    const std::vector<uint8_t> good = Distinct(1).ToFileBytes();
+    const std::vector<uint8_t> defaults = SettingsRecord(1).ToFileBytes();
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> file = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), file.begin() + c.offset);
+        WriteBytes("settings1.txt", file);
+        SettingsRecord r(1);
+        r.Load();
+        std::vector<uint8_t> wanted = good;
+        std::copy(defaults.begin() + c.offset, defaults.begin() + c.offset + c.bytes.size(), wanted.begin() + c.offset);
+        EXPECT_EQ(r.ToFileBytes(), wanted);
+        r.Save();
+        EXPECT_EQ(ReadBytes("settings1.txt"), wanted);
+    }
+
+    const Case edges[] = {
+        {"smallest screen", 0, LE<int32_t>(240)}, {"smallest screen", 4, LE<int32_t>(320)},
+        {"most detail", 8, LE<int32_t>(5)},        {"no background detail", 12, LE<int32_t>(0)},
+        {"nebula on", 16, LE<int32_t>(0)},         {"nebula on", 24, LE<int32_t>(1)},
+        {"darkest", 32, LE<float>(-1.0f)},         {"silent misc", 36, LE<float>(0.0f)},
+        {"loudest music", 40, LE<float>(1.0f)},    {"loudest shots", 44, LE<float>(2.0f)},
+        {"mouse at 2", 48, LE<float>(2.0f)},       {"stick at 0", 52, LE<float>(0.0f)},
+        {"spare double", 76, LE<double>(-1e300)},  {"all skid", 88, LE<double>(1.0)},
+        {"hardest", 96, LE<float>(1.0f)},          {"spare int", 20, LE<int32_t>(INT32_MIN)},
+    };
+    std::vector<uint8_t> file = good;
+    for (const Case& c : edges) std::copy(c.bytes.begin(), c.bytes.end(), file.begin() + c.offset);
+    WriteBytes("settings1.txt", file);
+    SettingsRecord r(1);
+    r.Load();
+    EXPECT_EQ(r.ToFileBytes(), file);
+    EXPECT_EQ(r.skillLevelLoaded, 1.0f);
 }
 
 TEST_F(Settings, AFileThatMayNotBeWrittenIsIgnored) {

@@ -292,7 +292,7 @@ TEST_F(FrameStep, HelpKeysOpenAndCloseTheirPages) {
     Tap(DIK_F5);
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
     // Over a running world the page closes to the world's mode marker.
-    g_worldId = WORLD_ARENA;
+    g_worldId = sk_test::kEmptyInstantWorld;
     g_menuMode = 0;
     World_Load();
     g_screenState = SCREEN_INSTANT_FLYIN;

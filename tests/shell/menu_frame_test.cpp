@@ -97,7 +97,7 @@ TEST_F(MenuFrame, FrameRateLineWhileCtrlIsHeldInMenusAndInPlay) {
         EXPECT_EQ(texts[0].text.size(), std::string("   0.00 fps (640x480x32)").size()) << texts[0].text;
         EXPECT_NE(texts[0].text.find(" fps (640x480x32)"), std::string::npos) << texts[0].text;
     }
-    StartWorld(WORLD_ARENA, SCREEN_INSTANT_FLYIN);
+    StartWorld(sk_test::kEmptyInstantWorld, SCREEN_INSTANT_FLYIN);
     Hold(DIK_RCONTROL);
     Frames(1);
     EXPECT_EQ(Frame(GfxTraceKind::Text).size(), 1u);

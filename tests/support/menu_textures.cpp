@@ -28,6 +28,19 @@ Rgb MenuTextureColour(const std::string& name) {
 
 std::string LevelZero(const std::string& name) { return name + "0.bmp"; }
 
+void WriteWorldTextures() {
+    for (const char* name :
+         {"BRICK", "BackGrounds/Low/BACKGROUND", "BackGrounds/Low/WORLDTHREE", "BackGrounds/Medium/WORLDTHREE",
+          "BackGrounds/High/WORLDTHREE", "BackGrounds/Low/BKCLOUDS", "BackGrounds/Low/ROSETTE",
+          "BackGrounds/Medium/ROSETTE", "BackGrounds/High/ROSETTE", "CHEAPERBOX", "BUMPER", "BUMPERB",
+          "CHEAPTETBUMPERS", "CHEAPBUMPERS", "CHEAPBUMPERSB", "BARREL", "KATHORBASE", "KATHORARMS", "KATHORENGINES",
+          "KATHORNOZZLES", "KATHORJAW", "KATHORCRANE", "ENEMYSOCKET", "ENEMYBARREL", "ENEMYBASE", "ENEMYARMS",
+          "ENEMYMOUNT", "ENEMYENGINES", "RETRIEVERTOP", "RETRIEVERSKIRT", "MAGNET", "DUMPSTER"}) {
+        if (FileExists(LevelZero(name))) continue;
+        ASSERT_TRUE(WriteBmp24(LevelZero(name), 8, 8, Rgb{90, 90, 160})) << name;
+    }
+}
+
 void WriteMenuTextures() {
     for (const char* name : kAllNames) ASSERT_TRUE(WriteBmp24(LevelZero(name), 8, 8, MenuTextureColour(name))) << name;
 }

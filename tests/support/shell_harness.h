@@ -9,6 +9,10 @@
 
 namespace sk_test {
 
+// A world id of the instant-action range that has no world: it starts, runs under the instant-action
+// marker and ends like any world, but loads, moves and draws nothing.
+constexpr int kEmptyInstantWorld = 5;
+
 // A voice file of the given 8-bit samples, as the sound manager reads them.
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
 

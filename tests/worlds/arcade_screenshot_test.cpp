@@ -39,7 +39,16 @@ TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
     ArcadeBoxes_SetUp();
     ASSERT_NE(g_arcadeState, nullptr);
     g_frameFactor = 1.0f;
-    for (int i = 0; i < 60; ++i) ArcadeBoxes_Update();
+    // The craft samples its positions once per tick: the clock moves a tick per update, whatever
+    // an earlier test left it at.
+    const int clock = g_gameClockMs, prevClock = g_prevGameClockMs;
+    for (int i = 0; i < 60; ++i) {
+        g_prevGameClockMs = g_gameClockMs;
+        g_gameClockMs += 50;
+        ArcadeBoxes_Update();
+    }
+    g_gameClockMs = clock;
+    g_prevGameClockMs = prevClock;
     ASSERT_EQ(g_arcadeState->playing, 1);
 
     GfxDevice* dev = gl.device();

@@ -1,5 +1,6 @@
 #include "instant_fixture.h"
 
+#include "menu_textures.h"
 #include "world_start.h"
 
 #include "shell/frame.h"
@@ -12,13 +13,7 @@ namespace sk_test {
 
 void InstantWorldTest::SetUp() {
     ShellTest::SetUp();
-    for (const char* name :
-         {"BRICK", "BackGrounds/Low/BACKGROUND", "BackGrounds/Low/WORLDTHREE", "BackGrounds/Medium/WORLDTHREE",
-          "BackGrounds/High/WORLDTHREE", "CHEAPERBOX", "BUMPER", "BUMPERB", "CHEAPTETBUMPERS", "CHEAPBUMPERS",
-          "CHEAPBUMPERSB", "BARREL", "KATHORBASE", "KATHORARMS", "KATHORENGINES", "KATHORNOZZLES", "KATHORJAW",
-          "KATHORCRANE", "ENEMYSOCKET", "ENEMYBARREL", "ENEMYBASE", "ENEMYARMS", "ENEMYMOUNT", "ENEMYENGINES",
-          "RETRIEVERTOP", "RETRIEVERSKIRT", "MAGNET", "DUMPSTER"})
-        ASSERT_TRUE(WriteBmp24(std::string(name) + "0.bmp", 8, 8, Rgb{90, 90, 160})) << name;
+    WriteWorldTextures();
 }
 
 void InstantWorldTest::TearDown() {

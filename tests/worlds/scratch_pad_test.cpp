@@ -24,7 +24,7 @@ const double kStart[3] = {1000.0, 200.0, 12000.0};
 TEST_F(ScratchPad, SetUpFillsTheRingAndItsGroups) {
     Start(WORLD_SCRATCH_PAD, kStart);
     ASSERT_EQ(g_worldLoaded, 1);
-    const ScratchPadCounts& n = g_scratchPadCounts;
+    const WorldObjectCounts& n = g_scratchPadCounts;
     EXPECT_EQ(n.ballBoxes, 145);
     EXPECT_EQ(n.lattices, 61);
     EXPECT_EQ(n.pyramids, 84);

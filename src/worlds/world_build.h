@@ -1,0 +1,31 @@
+// How a world's set-up builds its objects: each helper makes one object with new and appends it to
+// its table, counting it in the count the world keeps for that table (the retrievers in the shared
+// g_retrieverCount). The guard-point and counter lists are arrays of the world's own into which its
+// objects' guard lists and trigger lists point; entries never move once written.
+#pragma once
+#include "objects/object_common.h"
+
+struct InterceptorParams;
+
+// A box with spin (0, 0, 0).
+BallBox* World_AddBox(int& count, const double at[3], float ballMass, float hue, int conversionLimit,
+                      int autoComplete);
+BumperLattice* World_AddLattice(int& count, const double at[3], int fragments, int hitsToDestroy, int chain,
+                                int collapseThreshold, float bounciness);
+BumperPyramid* World_AddPyramid(int& count, const double at[3], int fragments, int hitsToDestroy, int chain,
+                                int collapseThreshold, float bounciness);
+Interceptor* World_AddInterceptor(int& count, const InterceptorParams& params);
+Dumpster* World_AddDumpster(int& count, const double at[3]);
+CheckpointBeacon* World_AddCheckpoint(int& count, const double at[3]);
+// A pickup that starts locked when `unlock` is enabled.
+SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& unlock);
+// A retriever starting at `start` that rests at one of `rest`, hunts the ball near `hunt` and
+// carries it to `drop`. Its speed ramp (speed factor 0, ramp 0 to 1) and its destruction both
+// follow `list`.
+Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
+                              double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
+
+// Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
+double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];
+// Appends `counter` to the list: the entry written.
+int** World_NewCounter(int** list, int& count, int* counter);
