@@ -20,7 +20,13 @@ int Input_Init() {
     return g_directInput ? 1 : 0;
 }
 
+namespace {
+// Keys seen down by a read since the frame step last took its key edges.
+uint8_t s_downThisFrame[256];
+}  // namespace
+
 int Input_InitKeyboard() {
+    std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame));
     g_keyboardDevice = InputSystem_OpenKeyboard(g_directInput);
     return g_keyboardDevice ? 1 : 0;
 }
@@ -69,10 +75,6 @@ int Input_ReadMouse() {
     return InputDevice_ReadMouse(g_mouseDevice, &g_mouseState) ? 1 : 0;
 }
 
-namespace {
-uint8_t s_downThisFrame[256];
-}
-
 int Input_ReadKeyboard() {
     if (!g_keyboardDevice) {
         std::memset(g_keyState, 0, sizeof(g_keyState));
@@ -96,6 +98,7 @@ void Input_Shutdown() {
     InputSystem_Release(g_directInput);
     g_directInput = nullptr;
     g_keyboardDevice = nullptr;
+    std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame));
     g_mouseDevice = nullptr;
     g_joystickDevice = nullptr;
     g_joystickAcquired = 0;

@@ -47,8 +47,7 @@ int InstantWorld_LoadObjectTextures(int withBrick, int withRetrieverSet) {
 }
 
 void InstantWorld_LoadSounds(int startIndex) {
-    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
-    World_LoadPlaylist(kTracks, 4, startIndex);
+    World_LoadStandardPlaylist(startIndex);
     World_LoadEffectSounds();
     World_LoadCommonSounds();
 }

@@ -8,12 +8,6 @@ void Tutorial_Update() {}
 void Tutorial_UpdateIntro() {}
 void Tutorial_Render(GfxDevice*) {}
 
-void Mission1_SetUp() {}
-void Mission1_CleanUp() {}
-void Mission1_Update() {}
-void Mission1_UpdateIntro() {}
-void Mission1_Render(GfxDevice*) {}
-
 void Mission2_SetUp() {}
 void Mission2_CleanUp() {}
 void Mission2_Update() {}

@@ -99,6 +99,11 @@ void World_LoadPlaylist(const char* const* files, int count, int startIndex) {
     g_worldMusicSound = (startIndex >= 0 && startIndex < g_musicTrackCount) ? g_musicPlaylist[startIndex] : SOUND_NONE;
 }
 
+void World_LoadStandardPlaylist(int startIndex) {
+    static const char* const kTracks[] = {"system.voc", "andromeda.voc", "motherb.voc", "vortex.voc"};
+    World_LoadPlaylist(kTracks, 4, startIndex);
+}
+
 void World_LoadEffectSounds() {
     struct Pool {
         const char* file;

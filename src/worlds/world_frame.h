@@ -52,6 +52,10 @@ void World_ReleaseTextures();
 // set to `startIndex` and g_worldMusicSound to that track (not started).
 void World_LoadPlaylist(const char* const* files, int count, int startIndex);
 
+// The playlist of the instant-action worlds, the arena and the missions: "system.voc",
+// "andromeda.voc", "motherb.voc" and "vortex.voc", from `startIndex`.
+void World_LoadStandardPlaylist(int startIndex);
+
 // The effect sounds of every world: the cue-hits-red, craft shot, second craft shot, enemy shot
 // and craft-hits-cue pools (each a load and three duplicates), then the eight red-to-red sounds.
 void World_LoadEffectSounds();

@@ -80,3 +80,35 @@ void WorldObjects_Reset(ObjectiveKind kind, int index) {
         case OBJECTIVE_RETRIEVER: if (g_retrievers[index]) g_retrievers[index]->Reset(); break;
     }
 }
+
+int WorldObjects_Finished(ObjectiveKind kind, int index) {
+    if (!inTable(index)) return 0;
+    switch (kind) {
+        case OBJECTIVE_BOX: {
+            const BallBox* b = g_ballBoxes[index];
+            return b && b->convertedCount >= b->ballCount;
+        }
+        case OBJECTIVE_LATTICE: {
+            const BumperLattice* l = g_bumperLattices[index];
+            return l && l->explodedCount >= l->elementCount;
+        }
+        case OBJECTIVE_PYRAMID: {
+            const BumperPyramid* p = g_bumperPyramids[index];
+            return p && p->explodedCount >= p->elementCount;
+        }
+        default: return 0;
+    }
+}
+
+int WorldObjects_Passed(ObjectiveKind kind, int index) {
+    if (!inTable(index)) return 0;
+    switch (kind) {
+        case OBJECTIVE_BOX: {
+            const BallBox* b = g_ballBoxes[index];
+            return b && (b->autoCompleted || b->convertedCount >= b->ballCount);
+        }
+        case OBJECTIVE_LATTICE: return g_bumperLattices[index] && g_bumperLattices[index]->chainStarted;
+        case OBJECTIVE_PYRAMID: return g_bumperPyramids[index] && g_bumperPyramids[index]->chainStarted;
+        default: return 0;
+    }
+}

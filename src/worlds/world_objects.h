@@ -40,3 +40,11 @@ enum ObjectiveKind {
 int WorldObjects_Hits(ObjectiveKind kind, int index);
 // Puts the table entry back to its start state (nothing for an empty entry).
 void WorldObjects_Reset(ObjectiveKind kind, int index);
+// 1 when the entry's count is full: a box with every ball converted, a lattice or a pyramid with
+// every element exploded (0 for an empty entry or a kind that counts none).
+int WorldObjects_Finished(ObjectiveKind kind, int index);
+// 1 when the entry counts as passed on the way through a mission: a box whose automatic completion
+// has run or whose balls are all converted (a chain of conversions can carry a box past its
+// threshold to the full count in one update, and then the completion never runs), a lattice or a
+// pyramid whose chain reaction has started.
+int WorldObjects_Passed(ObjectiveKind kind, int index);

@@ -23,22 +23,6 @@ using sk_test::Rgb;
 
 namespace {
 
-// Runs the test in the game's generated working folder.
-class InDataFolder {
-public:
-    InDataFolder() {
-        char buf[4096];
-        previous_ = getcwd(buf, sizeof buf) ? buf : ".";
-        ok_ = chdir(SK_DATA_DIR) == 0 && sk_test::FileExists("BRICK0.bmp") &&
-              sk_test::FileExists("BackGrounds/Low/BKCLOUDS0.bmp");
-    }
-    ~InDataFolder() { (void)chdir(previous_.c_str()); }
-    bool ok() const { return ok_; }
-
-private:
-    std::string previous_;
-    bool ok_ = false;
-};
 
 // Pixels of a region that are pure black, and that are clearly of one hue.
 struct Census {
@@ -81,7 +65,7 @@ protected:
         EXPECT_EQ(Frame_DrawMenu(), 1);
         return shown;
     }
-    InDataFolder data_;
+    sk_test::InDataFolder data_{"BRICK0.bmp", "BackGrounds/Low/BKCLOUDS0.bmp"};
     sk_test::GlDisplay gl_{640};
 };
 

@@ -49,6 +49,7 @@ TEST_F(PageFrame, ClearAndBackgroundByKindOfPage) {
         {SCREEN_PAUSE, true, 1, nullptr},
         {SCREEN_MODE_CHOICE, true, 1, nullptr},
     };
+    sk_test::EmptyWorlds empty;
     bool inWorld = false;
     for (const Case& c : cases) {
         if (c.overWorld && !inWorld) {

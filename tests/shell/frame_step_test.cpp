@@ -19,15 +19,7 @@
 namespace {
 using FrameStep = sk_test::ShellTest;
 
-// The worlds' pictures are not in these tests' folders: while one of these lives, every world is
-// an empty one that loads nothing, so that the frame step's handling can be seen on its own.
-struct EmptyWorlds {
-    EmptyWorlds() {
-        static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
-        WorldTest_ReplaceModules(&kEmptyWorld);
-    }
-    ~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
-};
+using sk_test::EmptyWorlds;
 
 TEST_F(FrameStep, TimingCapsStallsAndSurvivesTheTimerWrap) {
     struct Case {
@@ -262,6 +254,7 @@ TEST_F(FrameStep, GameOverIsForcedAndEscapeGivesTheBallsBack) {
 }
 
 TEST_F(FrameStep, PauseResumesOnRToTheModeMarker) {
+    EmptyWorlds empty;
     OnTitle(MAIN_MENU_TUTORIAL);
     g_worldId = WORLD_MISSION1;
     g_menuMode = 0;
@@ -307,6 +300,7 @@ TEST_F(FrameStep, HelpKeysOpenAndCloseTheirPages) {
 }
 
 TEST_F(FrameStep, CompletedWorldEndsAfterSevenAndAHalfSeconds) {
+    EmptyWorlds empty;
     g_worldId = WORLD_MISSION2;
     g_menuMode = 0;
     g_gameStartPending = 1;
@@ -327,6 +321,7 @@ TEST_F(FrameStep, CompletedWorldEndsAfterSevenAndAHalfSeconds) {
 }
 
 TEST_F(FrameStep, CountdownExpiryOutlastsThePausePageOpening) {
+    EmptyWorlds empty;
     g_worldId = WORLD_MISSION1;
     g_menuMode = 0;
     g_gameStartPending = 1;

@@ -137,6 +137,7 @@ TEST_F(MenuFrame, AScreenWithoutAPageShowsOnlyTheClearedScreenAndTheNotices) {
 }
 
 TEST_F(MenuFrame, OverlayFrameDrawsThePagesThatStandOverAWorld) {
+    sk_test::EmptyWorlds empty;
     StartWorld(WORLD_MISSION1, SCREEN_CAMPAIGN_FLYIN);
     struct Case {
         int screen;

@@ -29,6 +29,19 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+InDataFolder::InDataFolder(std::initializer_list<const char*> expected) {
+    std::error_code ec;
+    previous_ = fs::current_path(ec).string();
+    fs::current_path(SK_DATA_DIR, ec);
+    ok_ = !ec;
+    for (const char* name : expected) ok_ = ok_ && FileExists(name);
+}
+
+InDataFolder::~InDataFolder() {
+    std::error_code ec;
+    if (!previous_.empty()) fs::current_path(previous_, ec);
+}
+
 ManualClock::ManualClock(uint32_t startMs) { Clock_SetManual(true, startMs); }
 ManualClock::~ManualClock() { Clock_SetManual(false); }
 void ManualClock::Advance(uint32_t ms) { Clock_Advance(ms); }

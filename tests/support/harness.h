@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,22 @@ public:
 private:
     std::string path_;
     std::string previous_;
+};
+
+// The game's generated working folder (the asset generator's output) made the working folder for
+// the object's life; the old one is restored afterwards. ok() is false when the folder or the
+// generated files in `expected` are not there (the assets were not built).
+class InDataFolder {
+public:
+    explicit InDataFolder(std::initializer_list<const char*> expected = {"BRICK0.bmp"});
+    ~InDataFolder();
+    InDataFolder(const InDataFolder&) = delete;
+    InDataFolder& operator=(const InDataFolder&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::string previous_;
+    bool ok_ = false;
 };
 
 // GoogleTest fixture: every test runs in its own TempFolder.

@@ -19,6 +19,7 @@
 #include "shell/winmain.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_modules.h"
 
 namespace sk_test {
 
@@ -58,6 +59,13 @@ void ResetRoster() {
     roster.switchPending = roster.deleteDirtyPending = roster.deletePending = roster.copyDirtyPending = 0;
 }
 }  // namespace
+
+EmptyWorlds::EmptyWorlds() {
+    static const WorldModule kEmptyWorld = {[] {}, [] {}, [] {}, nullptr, [](GfxDevice*) {}};
+    WorldTest_ReplaceModules(&kEmptyWorld);
+}
+
+EmptyWorlds::~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
 
 void ShellTest::SetUp() {
     Display_SetHeadless(true);

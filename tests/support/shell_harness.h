@@ -16,6 +16,17 @@ constexpr int kEmptyInstantWorld = 5;
 // A voice file of the given 8-bit samples, as the sound manager reads them.
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
 
+// The worlds' pictures are not in most tests' folders: while one of these lives, every world is an
+// empty one that loads, moves and draws nothing, so that the shell's handling of a running world
+// can be seen on its own.
+class EmptyWorlds {
+public:
+    EmptyWorlds();
+    ~EmptyWorlds();
+    EmptyWorlds(const EmptyWorlds&) = delete;
+    EmptyWorlds& operator=(const EmptyWorlds&) = delete;
+};
+
 class ShellTest : public TempFolderTest {
 protected:
     void SetUp() override;

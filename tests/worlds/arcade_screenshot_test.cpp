@@ -36,6 +36,8 @@ TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
     g_craftStartPos[0] = g_craftStartPos[1] = 0.0;
     g_craftStartPos[2] = -300.0;
     g_menuMode = 0;
+    // The updates below do not move the game clock: it must not hold an earlier test's last step.
+    g_gameClockMs = g_prevGameClockMs = 0;
     ArcadeBoxes_SetUp();
     ASSERT_NE(g_arcadeState, nullptr);
     g_frameFactor = 1.0f;

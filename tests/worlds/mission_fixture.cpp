@@ -1,0 +1,229 @@
+#include "mission_fixture.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "frontend/menu_cursor.h"
+#include "frontend/selection_pages.h"
+#include "menu_textures.h"
+#include "objects/ball_box.h"
+#include "objects/bumper_lattice.h"
+#include "objects/bumper_pyramid.h"
+#include "objects/cue_ball.h"
+#include "objects/player_craft.h"
+#include "platform/input.h"
+#include "platform/launcher.h"
+#include "playerdata/roster.h"
+#include "shell/frame.h"
+#include "worlds/countdown_clock.h"
+#include "worlds/world.h"
+#include "worlds/world_modules.h"
+
+namespace sk_test {
+
+const char* const MissionTest::kVoiceFiles[] = {
+    "voices/campaign1/Campaign1b.voc",
+    "voices/Mission2/Mission2Briefing11_8.voc",
+    "voices/Mission3/Mission3Briefing_11_8.voc",
+    "voices/Mission4/Mission4Briefing11_8.voc",
+    "voices/Mission5/Mission5Briefing11_8.voc",
+    "voices/campaign1/Msg1Remember11_8.voc",
+    "voices/campaign1/Msg2YourCue_11_8.voc",
+    "voices/campaign1/Msg3FirstRing_11_8.voc",
+    "voices/campaign1/Msg4OneRing_11_8.voc",
+    "voices/campaign1/Msg5NowTake_11_8.voc",
+    "voices/campaign1/Msg6UseTheSec_11_8.voc",
+    "voices/campaign1/Msg7TakeOut_11_8.voc",
+    "voices/campaign1/Msg8TenCollisions_11_8.voc",
+    "voices/campaign1/Msg9UseThePrim_11_8.voc",
+    "voices/campaign1/Msg10OneObjective_11_8.voc",
+    "voices/campaign1/Msg11UseBoth_11_8.voc",
+    "voices/campaign1/Msg12Interceptor_11_8.voc",
+    "voices/campaign1/MissionComplete_11_8.voc",
+    "voices/Mission2/Msg0TimerInit_11_8.voc",
+    "voices/Mission2/Msg1FirstBox_11_8.voc",
+    "voices/Mission2/Msg2TimeCritical_11_8.voc",
+    "voices/Mission2/Msg3FirstObjective_11_8.voc",
+    "voices/Mission2/Msg4RememberTo_11_8.voc",
+    "voices/Mission2/Msg5Recapture_11_8.voc",
+    "voices/Mission2/Msg6IfYouCant_11_8.voc",
+    "voices/Mission2/Msg7CueBallReaq_11_8.voc",
+    "voices/Mission2/Msg8CueBallUnmade_11_8.voc",
+    "voices/Mission2/Msg9SecondTDS_11_8.voc",
+    "voices/Mission2/Msg10OneObjective_11_8.voc",
+    "voices/Mission2/Msg12TimeExpired_11_8.voc",
+    "voices/Mission3/Msg0KeepGoing_11_8.voc",
+    "voices/Mission4/Msg0TakeTheClosest_11_8.voc",
+    "voices/Mission4/Msg1NowTakeOut_11_8.voc",
+    "voices/Mission4/Msg2ThisSpiral_11_8.voc",
+    "voices/Mission4/Mag3EnemySpiral_11_8.voc",
+    "voices/Mission5/Msg0TakeOut_11_8.voc",
+    "voices/Mission5/Msg1TheInterceptors_11_8.voc",
+    "voices/Mission5/Msg2SecondObjective_11_8.voc",
+};
+const int MissionTest::kVoiceFileCount = sizeof kVoiceFiles / sizeof kVoiceFiles[0];
+
+namespace {
+const char* const kSkies[] = {"WORLDFIVE", "WORLDSIX", "EARTHLIGHTS", "WORLDFOUR", "WORLDSEVEN"};
+const char* const kOtherSounds[] = {
+    "system.voc", "andromeda.voc", "motherb.voc", "vortex.voc", "que2red1.voc", "kathorshot.voc",
+    "kathorshot2.voc", "enemyshot.voc", "kathor2que.voc", "red2red1.voc", "red2red2.voc", "red2red3.voc",
+    "red2red4.voc", "red2red5.voc", "red2red6.voc", "red2red7.voc", "red2red8.voc",
+    "newersounds/Toc Low.voc", "newersounds/time expired.voc", "newersounds/que lost.voc",
+    "newersounds/que reaquired.voc", "newersounds/sparequeappearing.voc", "newersounds/spare que acquired.voc",
+    "newersounds/drone explosion.voc", "newersounds/retriever engines.voc", "newersounds/que stolen.voc",
+    "newersounds/bumper explode.voc",
+};
+}  // namespace
+
+void MissionTest::SetUp() {
+    WorldTest::SetUp();
+    WorldTest_ReplaceModules(nullptr);
+    WriteMenuTextures();
+    for (const char* sky : kSkies)
+        for (const char* set : {"Low", "Medium", "High", "VeryHigh"}) {
+            const std::string name = std::string("BackGrounds/") + set + "/" + sky;
+            ASSERT_TRUE(WriteBmp24(LevelZero(name), 8, 8, Rgb{40, 30, 90})) << name;
+        }
+    WriteWorldTextures();  // the object textures every world loads
+    for (int i = 0; i < kVoiceFileCount; ++i) WriteSound(kVoiceFiles[i], kMessageMs);
+    for (const char* s : kOtherSounds) WriteSound(s, 200);
+    // The game's start loaded the menu before these files were here.
+    Launcher_ClearBoxes();
+}
+
+void MissionTest::TearDown() {
+    WorldTest::TearDown();
+    // The page's cursor lives for the run; every test starts as a run does.
+    delete g_campaignCursor;
+    g_campaignCursor = nullptr;
+}
+
+void MissionTest::ChoosePlayer(int progress, int balls) {
+    PlayerRoster& r = g_playerRoster;
+    std::snprintf(r.names[0], sizeof r.names[0], "pilot");
+    std::snprintf(r.savedNames[0], sizeof r.savedNames[0], "pilot");
+    r.missions[0] = r.savedMissions[0] = progress;
+    r.balls[0] = r.savedBalls[0] = balls;
+    r.activeSlot = 0;
+    r.activeMission = progress;
+    r.activeBalls = balls;
+    r.unsavedChanges = 0;
+}
+
+void MissionTest::StartMission(int number) {
+    g_screenState = SCREEN_CAMPAIGN_SELECT;
+    g_menuMode = 1;
+    Frames(1);
+    ASSERT_NE(g_campaignCursor, nullptr);
+    g_campaignCursor->index = number - 1;
+    g_campaignCursor->glide = static_cast<float>(number - 1);
+    Hold(DIK_RETURN);
+    Frames(1);
+    Release(DIK_RETURN);
+    Frames(1);
+    ASSERT_EQ(g_screenState, SCREEN_CAMPAIGN_FLYIN);
+    // The fly-in takes about a second; then the world's start request and its loading frame. A
+    // set-up that stopped sends the game back to the page.
+    for (int i = 0; i < 60 && !g_worldLoaded && g_screenState == SCREEN_CAMPAIGN_FLYIN; ++i) Frames(1);
+}
+
+void MissionTest::Run(int n) {
+    for (int i = 0; i < n; ++i) {
+        Play(static_cast<int>(kFrameMs));
+        Frames(1);
+    }
+}
+
+int MissionTest::SkipIntro(int limit) {
+    Tap(DIK_RETURN);
+    for (int i = 2; i <= limit; ++i) {
+        if (!g_introRunning) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+int MissionTest::RunIntro(int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (!g_introRunning) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+int MissionTest::Engage(int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (g_playerCraft && g_playerCraft->engaged) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+void MissionTest::PutCueBall(const double p[3]) {
+    for (int i = 0; i < 3; ++i) {
+        g_cueBall->position[i] = g_cueBall->anchor[i] = p[i];
+        g_cueBall->velocity[i] = 0.0f;
+    }
+    // As when the ball comes back at a checkpoint: the craft lets go and approaches it afresh.
+    g_playerCraft->engaged = 0;
+    g_playerCraft->readyApproach = g_playerCraft->readyFacing = g_playerCraft->readyFacing2 = 0;
+    g_playerCraft->readyLevel = 0;
+}
+
+void MissionTest::ConvertBalls(int index, int count) {
+    BallBox* box = g_ballBoxes[index];
+    ASSERT_NE(box, nullptr) << index;
+    for (int k = 0; k < BALLBOX_BALLS && count > 0; ++k) {
+        if (box->ballColours[k] != BALLBOX_RED) continue;
+        box->Convert(k);
+        --count;
+    }
+}
+
+namespace {
+template <class Cluster>
+void explode(Cluster* c) {
+    ASSERT_NE(c, nullptr);
+    for (int e = 0; e < c->elementCount; ++e) c->elements[e]->exploded = 1;
+    c->explodedCount = c->elementCount;
+    c->chainStarted = 1;
+    c->activityFlag = 1;
+}
+}  // namespace
+
+void MissionTest::ExplodeAll(ObjectiveKind kind, int index) {
+    if (kind == OBJECTIVE_LATTICE) explode(g_bumperLattices[index]);
+    if (kind == OBJECTIVE_PYRAMID) explode(g_bumperPyramids[index]);
+}
+
+void MissionTest::Finish(ObjectiveKind kind, int index) {
+    if (kind == OBJECTIVE_BOX)
+        ConvertAll(index);
+    else
+        ExplodeAll(kind, index);
+}
+
+void MissionTest::ExpireClock() {
+    ASSERT_EQ(g_countdownClock.active, 1);
+    g_countdownClock.remaining = 0.0f;
+    Run(1);
+    ASSERT_EQ(g_countdownClock.expired, 1);
+    Run(1);
+}
+
+int MissionTest::RunToEnd(int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (!g_worldLoaded) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+void MissionTest::LeaveByPause() {
+    if (g_introRunning && !g_introSkip) Tap(DIK_ESCAPE);  // the first Escape only skips the fly-by
+    Tap(DIK_ESCAPE);
+    if (g_worldLoaded) Tap(DIK_ESCAPE);
+}
+
+}  // namespace sk_test
