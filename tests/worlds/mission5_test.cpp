@@ -529,8 +529,7 @@ TEST_F(Mission5, ThePickupsUnlockOnlyWhenEverythingIsFinished) {
 
 TEST_F(Mission5, CompletionKeepsTheProgressAndGivesBackTheSpareBalls) {
     StartPlaying(3);
-    FinishInner();
-    FinishLayers(0, kLayerBoxes);
+    FinishAll();
     Run(1);
     for (int k = 0; k < 3; ++k) {
         ASSERT_LE(CollectPickup(k), 120) << k;

@@ -244,6 +244,12 @@ int MissionTest::CollectPickup(int index, int limit) {
     return limit + 1;
 }
 
+void MissionTest::FinishAll() {
+    for (int i = 0; i < Filled(g_ballBoxes); ++i) Finish(OBJECTIVE_BOX, i);
+    for (int i = 0; i < Filled(g_bumperLattices); ++i) Finish(OBJECTIVE_LATTICE, i);
+    for (int i = 0; i < Filled(g_bumperPyramids); ++i) Finish(OBJECTIVE_PYRAMID, i);
+}
+
 void MissionTest::ExplodeElements(ObjectiveKind kind, int index, int count) {
     auto explode = [count](auto* c) {
         ASSERT_NE(c, nullptr);

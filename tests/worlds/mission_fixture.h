@@ -75,6 +75,9 @@ protected:
     // it and is gone (a locked pickup must have unlocked, or it never appears): the frames taken, or
     // limit + 1.
     int CollectPickup(int index, int limit = 120);
+    // Every box, lattice and pyramid of the world finished at once (a mission's objects all passed;
+    // its pickups, if any, are still to be collected).
+    static void FinishAll();
     // The first `count` elements of the lattice or pyramid exploded, as hits leave them; its
     // exploded count follows at its next update.
     static void ExplodeElements(ObjectiveKind kind, int index, int count);
