@@ -2,12 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Tutorial_SetUp() {}
-void Tutorial_CleanUp() {}
-void Tutorial_Update() {}
-void Tutorial_UpdateIntro() {}
-void Tutorial_Render(GfxDevice*) {}
-
 void Mission2_SetUp() {}
 void Mission2_CleanUp() {}
 void Mission2_Update() {}

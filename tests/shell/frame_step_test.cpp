@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/menu_frame.h"
+#include "menu_textures.h"
 #include "shell_harness.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
@@ -122,6 +123,7 @@ TEST_F(FrameStep, EscapeTable) {
 }
 
 TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
+    sk_test::WriteWorldTextures();  // the tutorial's pictures
     OnTitle(MAIN_MENU_TUTORIAL);
     Hold(DIK_RETURN);
     Frames(1);  // Enter read
@@ -143,11 +145,12 @@ TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
     EXPECT_EQ(g_menuMode, 0);
 
     // The same through a page: the arcade page asks, the world follows a frame later, and the
-    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in.
-    EmptyWorlds empty;
+    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in,
+    // once the tutorial has been left through its own clean-up.
     g_screenState = SCREEN_PAUSE;
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_menuMode, 1);
+    EmptyWorlds empty;
     g_screenState = SCREEN_ARCADE;
     Hold(DIK_RETURN);
     Frames(1);
@@ -221,6 +224,7 @@ TEST_F(FrameStep, TitleItems) {
 }
 
 TEST_F(FrameStep, GameOverIsForcedAndEscapeGivesTheBallsBack) {
+    sk_test::WriteWorldTextures();  // the tutorial's pictures
     OnTitle(MAIN_MENU_TUTORIAL);
     Tap(DIK_RETURN);
     Frames(1);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "shell/frame.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,12 @@ ManualClock::~ManualClock() { Clock_SetManual(false); }
 void ManualClock::Advance(uint32_t ms) { Clock_Advance(ms); }
 void ManualClock::AdvanceFrames(uint32_t n) { Clock_Advance(n * kFrameMs); }
 uint32_t ManualClock::Now() const { return Clock_Milliseconds(); }
+
+void GameClockTick(int ms) {
+    g_prevGameClockMs = g_gameClockMs;
+    g_gameClockMs += ms;
+    g_frameFactor = static_cast<float>(ms) * 0.02f;
+}
 
 namespace {
 void Put16(std::vector<uint8_t>& v, uint32_t x) {
@@ -140,6 +147,17 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool LinkGeneratedData() {
+    const fs::path data = SK_DATA_DIR;
+    std::error_code ec;
+    if (!fs::exists(data / "BRICK0.bmp", ec)) return false;
+    for (const auto& entry : fs::directory_iterator(data, ec)) {
+        fs::create_symlink(entry.path(), entry.path().filename(), ec);
+        if (ec) return false;
+    }
+    return !ec;
 }
 
 bool FileExists(const std::string& path) {

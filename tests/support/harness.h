@@ -64,6 +64,11 @@ public:
     uint32_t Now() const;             // Clock_Milliseconds
 };
 
+// One frame of `ms` milliseconds on the game clock, as the frame step times it: a test that calls a
+// world's or an object's update itself gives it the clock (and the tick) a played frame would,
+// rather than whatever clock the previous test left behind.
+void GameClockTick(int ms = static_cast<int>(kFrameMs));
+
 struct Rgb {
     uint8_t r, g, b;
     bool operator==(const Rgb&) const = default;
@@ -87,5 +92,10 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
 // Makes a folder and the folders on the way.
 bool MakeFolders(const std::string& path);
+
+// Makes the working folder a game folder with the generated assets: a link to every entry of the
+// build's data folder, so that what the game writes (rosters, scores, settings) stays here.
+// False when the assets are not built.
+bool LinkGeneratedData();
 
 }  // namespace sk_test
