@@ -20,8 +20,3 @@ void Mission4_Update() {}
 void Mission4_UpdateIntro() {}
 void Mission4_Render(GfxDevice*) {}
 
-void Mission5_SetUp() {}
-void Mission5_CleanUp() {}
-void Mission5_Update() {}
-void Mission5_UpdateIntro() {}
-void Mission5_Render(GfxDevice*) {}

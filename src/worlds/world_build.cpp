@@ -74,9 +74,26 @@ Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*re
     p.rampMaximum = 1.0f;
     p.destroy = list;
     p.intensity = intensity;
-    Retriever* r = new Retriever(&p);
+    return World_AddRetriever(p);
+}
+
+Retriever* World_AddRetriever(const RetrieverParams& params) {
+    Retriever* r = new Retriever(&params);
     g_retrievers[g_retrieverCount++] = r;
     return r;
+}
+
+InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wanderScale) {
+    InterceptorParams p{};
+    for (int i = 0; i < 3; ++i) p.position[i] = at[i];
+    p.guardPoints = guard;
+    p.guardCount = guardCount;
+    p.wanderScale = wanderScale;
+    p.fireWindow = 81;
+    p.fireCycle = 80;
+    p.shotPower = 10.0f;
+    p.predictiveGuarding = 1;
+    return p;
 }
 
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3] {

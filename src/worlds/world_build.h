@@ -6,6 +6,7 @@
 #include "objects/object_common.h"
 
 struct InterceptorParams;
+struct RetrieverParams;
 
 // A box with spin (0, 0, 0).
 BallBox* World_AddBox(int& count, const double at[3], float ballMass, float hue, int conversionLimit,
@@ -24,6 +25,16 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 // follow `list`.
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
+
+// A retriever from a block the world filled itself (a speed ramp and a destruction that follow
+// different counters).
+Retriever* World_AddRetriever(const RetrieverParams& params);
+
+// The guard block the campaign missions build their interceptors from: at `at`, angles 0, guarding
+// `guardCount` points from `guard`, wandering by `wanderScale`, firing 81 ticks of every 80 with
+// shots of power 10 aimed where the ball will be; no fire ramp, no destruction, no explosion size
+// (the caller adds what its interceptors have).
+InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wanderScale);
 
 // Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];

@@ -577,36 +577,8 @@ TEST_F(Mission1, ASetUpStoppedByAMissingTextureGoesBackToThePage) {
     // The first, a middle and the last texture; the sky of the finest set, which the menu does not
     // load again when it comes back.
     g_displaySettings.backgroundResolution = 3;
-    for (const char* missing : {"BackGrounds/VeryHigh/WORLDFIVE0.bmp", "KATHORJAW0.bmp", "DUMPSTER0.bmp"}) {
-        StartMission(1);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        Run(5);
-        LeaveByPause();
-        ASSERT_EQ(g_worldLoaded, 0);
-
-        const std::vector<uint8_t> kept = sk_test::ReadBytes(missing);
-        ASSERT_EQ(std::remove(missing), 0) << missing;
-        Launcher_ClearBoxes();
-        StartMission(1);
-        ASSERT_EQ(Launcher_Boxes().size(), 1u) << missing;
-        EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
-        EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
-        EXPECT_EQ(g_worldLoaded, 0);
-        EXPECT_EQ(g_menuMode, 1);
-        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-        EXPECT_EQ(g_cueBall, nullptr);
-        EXPECT_EQ(g_playerCraft, nullptr);
-        EXPECT_EQ(g_introCraft, nullptr);
-        EXPECT_EQ(g_spaceDust, nullptr);
-        EXPECT_EQ(g_worldTextureCount, 0);
-        EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors),
-                  0);
-        Frames(5);  // the page runs on
-        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-
-        ASSERT_TRUE(sk_test::WriteBytes(missing, kept));
-    }
+    for (const char* missing : {"BackGrounds/VeryHigh/WORLDFIVE0.bmp", "KATHORJAW0.bmp", "DUMPSTER0.bmp"})
+        ExpectStoppedSetUp(1, missing);
     StartMission(1);
     EXPECT_EQ(g_worldLoaded, 1);
     EXPECT_EQ(Filled(g_ballBoxes), 34);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "frontend/menu_cursor.h"
 #include "frontend/selection_pages.h"
@@ -11,12 +12,14 @@
 #include "objects/bumper_pyramid.h"
 #include "objects/cue_ball.h"
 #include "objects/player_craft.h"
+#include "objects/spare_pickup.h"
 #include "platform/input.h"
 #include "platform/launcher.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
+#include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 
 namespace sk_test {
@@ -169,6 +172,7 @@ void MissionTest::PutCueBall(const double p[3]) {
     g_playerCraft->engaged = 0;
     g_playerCraft->readyApproach = g_playerCraft->readyFacing = g_playerCraft->readyFacing2 = 0;
     g_playerCraft->readyLevel = 0;
+    g_playerCraft->resetSmoothing = 1;
 }
 
 void MissionTest::ConvertBalls(int index, int count) {
@@ -224,6 +228,68 @@ void MissionTest::LeaveByPause() {
     if (g_introRunning && !g_introSkip) Tap(DIK_ESCAPE);  // the first Escape only skips the fly-by
     Tap(DIK_ESCAPE);
     if (g_worldLoaded) Tap(DIK_ESCAPE);
+}
+
+// ---- Added for mission 5 ----
+
+int MissionTest::CollectPickup(int index, int limit) {
+    SparePickup* pickup = g_sparePickups[index];
+    if (!pickup) return limit + 1;
+    for (int i = 0; i <= limit; ++i) {
+        if (pickup->state == PICKUP_GONE) return i;
+        // Held on the pickup until it has been taken: its flight then follows the ball.
+        if (pickup->state == PICKUP_WAITING) PutCueBall(pickup->homePosition);
+        Run(1);
+    }
+    return limit + 1;
+}
+
+void MissionTest::FinishAll() {
+    for (int i = 0; i < Filled(g_ballBoxes); ++i) Finish(OBJECTIVE_BOX, i);
+    for (int i = 0; i < Filled(g_bumperLattices); ++i) Finish(OBJECTIVE_LATTICE, i);
+    for (int i = 0; i < Filled(g_bumperPyramids); ++i) Finish(OBJECTIVE_PYRAMID, i);
+}
+
+void MissionTest::ExplodeElements(ObjectiveKind kind, int index, int count) {
+    auto explode = [count](auto* c) {
+        ASSERT_NE(c, nullptr);
+        for (int e = 0; e < c->elementCount && e < count; ++e) c->elements[e]->exploded = 1;
+    };
+    if (kind == OBJECTIVE_LATTICE) explode(g_bumperLattices[index]);
+    if (kind == OBJECTIVE_PYRAMID) explode(g_bumperPyramids[index]);
+}
+
+void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
+    SCOPED_TRACE(missing);
+    StartMission(number);
+    ASSERT_EQ(g_worldLoaded, 1);
+    ASSERT_LE(SkipIntro(), 60);
+    Run(5);
+    LeaveByPause();
+    ASSERT_EQ(g_worldLoaded, 0);
+
+    const std::vector<uint8_t> kept = ReadBytes(missing);
+    ASSERT_EQ(std::remove(missing), 0);
+    Launcher_ClearBoxes();
+    StartMission(number);
+    ASSERT_EQ(Launcher_Boxes().size(), 1u);
+    EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
+    EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
+    EXPECT_EQ(g_worldLoaded, 0);
+    EXPECT_EQ(g_menuMode, 1);
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    EXPECT_EQ(g_cueBall, nullptr);
+    EXPECT_EQ(g_playerCraft, nullptr);
+    EXPECT_EQ(g_introCraft, nullptr);
+    EXPECT_EQ(g_spaceDust, nullptr);
+    EXPECT_EQ(g_worldTextureCount, 0);
+    EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors) +
+                  Filled(g_dumpsters) + Filled(g_sparePickups) + Filled(g_checkpoints),
+              0);
+    EXPECT_EQ(g_retrieverCount, 0);
+    Frames(5);  // the page runs on
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
 }  // namespace sk_test

@@ -69,6 +69,23 @@ protected:
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
 
+    // ---- Added for mission 5: pickups, partial clusters, a stopped set-up ----
+
+    // The cue ball put on spare-ball pickup `index` and frames run until the pickup has flown into
+    // it and is gone (a locked pickup must have unlocked, or it never appears): the frames taken, or
+    // limit + 1.
+    int CollectPickup(int index, int limit = 120);
+    // Every box, lattice and pyramid of the world finished at once (a mission's objects all passed;
+    // its pickups, if any, are still to be collected).
+    static void FinishAll();
+    // The first `count` elements of the lattice or pyramid exploded, as hits leave them; its
+    // exploded count follows at its next update.
+    static void ExplodeElements(ObjectiveKind kind, int index, int count);
+    // Mission `number` is started and left once, `missing` is removed and the mission started
+    // again: one "Mipmap" box, back on the campaign page with nothing of the world left, the page
+    // running on. The file is put back afterwards.
+    void ExpectStoppedSetUp(int number, const char* missing);
+
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
     static int Filled(T* const* table) {
