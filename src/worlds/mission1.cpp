@@ -159,24 +159,11 @@ void BuildRings() {
     }
 }
 
-InterceptorParams GuardParams(const double at[3], double (*guard)[3], int guardCount, float wander) {
-    InterceptorParams p{};
-    Copy(p.position, at);
-    p.guardPoints = guard;
-    p.guardCount = guardCount;
-    p.wanderScale = wander;
-    p.fireWindow = 81;
-    p.fireCycle = 80;
-    p.shotPower = 10.0f;
-    p.predictiveGuarding = 1;
-    return p;
-}
-
 // Five guards of the rings: they fire harder as the rings fill and go when nearly all is done.
 void BuildRingGuards() {
     const double at[3] = {ringObjectivePositions[0][0], ringObjectivePositions[0][1] + 200.0,
                           ringObjectivePositions[0][2]};
-    InterceptorParams p = GuardParams(at, ringObjectivePositions, kRingObjects, 2.0f);
+    InterceptorParams p = Mission_GuardParams(at, ringObjectivePositions, kRingObjects, 2.0f);
     p.fireRamp = TriggerList{1, ringObjectiveCounters, kRingObjects, 24 * 128 + 3 * 125 + 3 * 120};
     p.rampMinimum = -0.4f;
     p.rampMaximum = 1.0f;
@@ -243,7 +230,7 @@ void BuildTimedObjective() {
     // Eight at the centre guard the boxes; each pair goes with one pyramid.
     const double centre[3] = {0.0, -4000.0, 0.0};
     for (int k = 0; k < 8; ++k) {
-        InterceptorParams p = GuardParams(centre, &groupPositions[4], 8, 4.0f);
+        InterceptorParams p = Mission_GuardParams(centre, &groupPositions[4], 8, 4.0f);
         p.fireRamp = TriggerList{1, groupBoxCounters, 8, 8 * 128};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
@@ -255,7 +242,7 @@ void BuildTimedObjective() {
     for (int k = 0; k < 8; ++k) {
         const double* box = groupPositions[4 + k];
         const double at[3] = {box[0], box[1] + 200.0, box[2]};
-        InterceptorParams p = GuardParams(at, groupPositions, 4, 4.0f);
+        InterceptorParams p = Mission_GuardParams(at, groupPositions, 4, 4.0f);
         p.fireRamp = TriggerList{1, groupPyramidCounters, 4, 512};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;

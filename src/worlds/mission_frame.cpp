@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/cue_ball.h"
+#include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
 #include "platform/gfx.h"
@@ -221,4 +222,17 @@ void Mission_OrbitEye(const double eye[3], const double pivot[3], double s, doub
     out[0] = pivot[0] + x2 * std::cos(a) + z2 * std::sin(a);
     out[1] = pivot[1] + y2;
     out[2] = pivot[2] + z2 * std::cos(a) - x2 * std::sin(a);
+}
+
+InterceptorParams Mission_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wander) {
+    InterceptorParams p{};
+    for (int i = 0; i < 3; ++i) p.position[i] = at[i];
+    p.guardPoints = guard;
+    p.guardCount = guardCount;
+    p.wanderScale = wander;
+    p.fireWindow = 81;
+    p.fireCycle = 80;
+    p.shotPower = 10.0f;
+    p.predictiveGuarding = 1;
+    return p;
 }

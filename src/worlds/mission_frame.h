@@ -19,6 +19,7 @@
 #include "worlds/world_objects.h"
 
 class GfxDevice;
+struct InterceptorParams;
 struct ObjectiveGroup;
 
 // ---- Guide slots ----------------------------------------------------------------------------------
@@ -158,3 +159,11 @@ private:
 // by s, turned by c about z, then by a about y, and put back at the pivot (angles in radians).
 void Mission_OrbitEye(const double eye[3], const double pivot[3], double s, double b, double c, double a,
                       double out[3]);
+
+// ---- Building -----------------------------------------------------------------------------------------
+
+// The block of a campaign guard starting at `at`: it guards the `guardCount` points from `guard` on,
+// wandering by `wander`, fires in a window of 81 of every 80 ticks with shots of power 10 and guards
+// against where the ball is going. Angles zero, no ramp, no destroy list, intensity 0: the mission
+// fills those.
+InterceptorParams Mission_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wander);

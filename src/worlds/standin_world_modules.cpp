@@ -8,12 +8,6 @@ void Tutorial_Update() {}
 void Tutorial_UpdateIntro() {}
 void Tutorial_Render(GfxDevice*) {}
 
-void Mission2_SetUp() {}
-void Mission2_CleanUp() {}
-void Mission2_Update() {}
-void Mission2_UpdateIntro() {}
-void Mission2_Render(GfxDevice*) {}
-
 void Mission3_SetUp() {}
 void Mission3_CleanUp() {}
 void Mission3_Update() {}

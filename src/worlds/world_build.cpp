@@ -74,7 +74,11 @@ Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*re
     p.rampMaximum = 1.0f;
     p.destroy = list;
     p.intensity = intensity;
-    Retriever* r = new Retriever(&p);
+    return World_AddRetriever(p);
+}
+
+Retriever* World_AddRetriever(const RetrieverParams& params) {
+    Retriever* r = new Retriever(&params);
     g_retrievers[g_retrieverCount++] = r;
     return r;
 }

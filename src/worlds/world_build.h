@@ -6,6 +6,7 @@
 #include "objects/object_common.h"
 
 struct InterceptorParams;
+struct RetrieverParams;
 
 // A box with spin (0, 0, 0).
 BallBox* World_AddBox(int& count, const double at[3], float ballMass, float hue, int conversionLimit,
@@ -24,6 +25,9 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 // follow `list`.
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
+// A retriever from a block the world filled itself (its speed ramp and destruction on lists of
+// their own).
+Retriever* World_AddRetriever(const RetrieverParams& params);
 
 // Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];

@@ -11,6 +11,7 @@
 #include "objects/bumper_pyramid.h"
 #include "objects/cue_ball.h"
 #include "objects/player_craft.h"
+#include "objects/spare_pickup.h"
 #include "platform/input.h"
 #include "platform/launcher.h"
 #include "playerdata/roster.h"
@@ -224,6 +225,23 @@ void MissionTest::LeaveByPause() {
     if (g_introRunning && !g_introSkip) Tap(DIK_ESCAPE);  // the first Escape only skips the fly-by
     Tap(DIK_ESCAPE);
     if (g_worldLoaded) Tap(DIK_ESCAPE);
+}
+
+// ---- Pickups and waiting on the world ----
+
+int MissionTest::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+int MissionTest::CollectPickup(int index, int limit) {
+    SparePickup* p = g_sparePickups[index];
+    if (!p) return limit + 1;
+    PutCueBall(p->position);
+    return RunUntil([p] { return p->state == PICKUP_GONE; }, limit);
 }
 
 }  // namespace sk_test

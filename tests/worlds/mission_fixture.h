@@ -6,6 +6,7 @@
 // Objectives are driven at the objects: boxes have balls converted, lattices and pyramids are
 // exploded, the cue ball is put where a test wants it; frames then run through the real frame step.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "objects/object_common.h"
@@ -68,6 +69,13 @@ protected:
 
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
+
+    // ---- Pickups and waiting on the world ----
+    // Frames (audio moving on) until `done` holds: the frames taken, or limit + 1 if it never did.
+    int RunUntil(const std::function<bool()>& done, int limit);
+    // The cue ball put on pickup `index` and frames until the pickup is gone (a locked one whose
+    // trigger is full appears first): the frames taken, or limit + 1.
+    int CollectPickup(int index, int limit = 100);
 
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
