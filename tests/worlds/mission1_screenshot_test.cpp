@@ -4,107 +4,16 @@
 // around.
 #include <gtest/gtest.h>
 
-#include "gfx_support.h"
-#include "meshes/mesh_setup.h"
+#include "mission_screenshot.h"
 #include "objects/cue_ball.h"
-#include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
-#include "shell/frame.h"
-#include "shell/game.h"
-#include "worlds/camera_path.h"
-#include "worlds/mission_frame.h"
 #include "worlds/world.h"
-#include "worlds/world_modules.h"
 
 namespace {
-using sk_test::Rgb;
 
-// Pixels of a region brighter than `level` (sum of the three channels).
-int Lit(const Image& img, int x0, int y0, int x1, int y1, int level) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const Rgb p = sk_test::PixelAt(img, x, y);
-            if (p.r + p.g + p.b > level) ++n;
-        }
-    return n;
-}
-
-class Mission1Screenshot : public ::testing::Test {
+class Mission1Screenshot : public sk_test::MissionScreenshot {
 protected:
-    void SetUp() override {
-        if (!data_.ok()) GTEST_SKIP() << "the generated assets are not built";
-        ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
-        ASSERT_TRUE(gl_.ok());
-        g_displaySettings.SetDefaults();
-        g_displaySettings.detailRadius = 3;
-        g_activeSettings->SetDefaults();
-        // What the game's start sets up for every world.
-        g_identityMatrix = D3DMATRIX{};
-        g_identityMatrix._11 = g_identityMatrix._22 = g_identityMatrix._33 = g_identityMatrix._44 = 1.0f;
-        g_worldId = WORLD_MISSION1;
-        g_introRunning = g_introStartPending = 1;
-        g_introSkip = 0;
-        g_menuMode = 0;
-        g_screenState = SCREEN_CAMPAIGN_FLYIN;
-        g_frameFactor = 1.0f;
-        g_frameTimeMs = 100000;
-        g_craftStartPos[0] = -1000.0;
-        g_craftStartPos[1] = 499000.0;
-        g_craftStartPos[2] = 50000.0;
-        Mission1_SetUp();
-        ASSERT_NE(g_cueBall, nullptr);
-    }
-    void TearDown() override {
-        if (g_cueBall) Mission1_CleanUp();
-        delete g_introEyePath;
-        delete g_introTargetPath;
-        g_introEyePath = g_introTargetPath = nullptr;
-        g_introRunning = 0;
-        g_worldId = 0;
-    }
-    // The game clock moves on by one 50 ms frame, as the frame step moves it.
-    static void Tick() {
-        g_prevFrameTimeMs = g_frameTimeMs;
-        g_frameTimeMs += 50;
-        g_prevGameClockMs = g_gameClockMs;
-        g_gameClockMs += 50;
-        g_frameMs = 50;
-    }
-    // One frame drawn without reading it back: the crafts fade in over their first renders.
-    void Draw() {
-        gl_.BeginFrame(0x000000);
-        Mission1_Render(gl_.device());
-        gl_.device()->EndScene();
-    }
-    // The fly-by moved on to `ms` after its start, drawn over its last five seconds.
-    void FlyTo(int ms) {
-        do {
-            Tick();
-            Mission1_UpdateIntro();
-            World_UpdateIntroFlyBy();
-            if (g_introElapsedMs > ms - 5000) Draw();
-        } while (g_introElapsedMs < ms && g_introRunning);
-    }
-    // n frames of play, the last hundred drawn.
-    void Play(int n) {
-        for (int i = 0; i < n; ++i) {
-            Tick();
-            Mission1_Update();
-            if (i >= n - 100) Draw();
-        }
-    }
-    Image Shoot(const char* file) {
-        gl_.BeginFrame(0x000000);
-        Mission1_Render(gl_.device());
-        const Image img = gl_.EndFrame();
-        EXPECT_TRUE(sk_test::WritePng(file, img));
-        return img;
-    }
-
-    sk_test::InDataFolder data_{"BRICK0.bmp", "BackGrounds/Low/WORLDFIVE0.bmp"};
-    sk_test::GlDisplay gl_{640};
+    Mission1Screenshot() : MissionScreenshot(1) {}
 };
 
 TEST_F(Mission1Screenshot, TheFlyByCirclesTheBallAndFollowsTheRing) {

@@ -117,10 +117,13 @@ protected:
                 order_.push_back(m);
             }
     }
-    // The cue ball put at rest on p (a copy: p may be a live position).
+    // The cue ball put at rest on p (a copy: p may be a live position), as if the craft had brought
+    // it there: the craft's histories of the ball start afresh, so that it does not take a ball
+    // thousands of units away for one it still remembers beside it.
     static void Carry(const double* p) {
         const double at[3] = {p[0], p[1], p[2]};
         PutCueBall(at);
+        g_playerCraft->resetSmoothing = 1;
     }
     static const double* Guide() { return g_guideTarget[0]; }
     // The unfinished item of a stage nearest the cue ball (the first of equals).
@@ -230,7 +233,7 @@ TEST_F(Mission2, FromTheCampaignPageTheChainIsBuilt) {
         const BumperPyramid* p = g_bumperPyramids[it.index];
         EXPECT_EQ(p->collapseThreshold, 72);
         EXPECT_EQ(p->hitsToDestroy, 0);
-        return Cluster{p->elements[0]->fragmentCount, p->chainFlag, p->bounciness};
+        return Cluster{p->savedFragmentCount, p->chainFlag, p->bounciness};
     };
     for (const Item* stage : {kJunction, kCube})
         for (int k = 0; k < (stage == kJunction ? 4 : 8); ++k) {
@@ -891,6 +894,7 @@ TEST_F(Mission2, PlayedThroughFromItsBriefingToTheSavePrompt) {
     for (int m : order_)
         if (std::find(expected.begin(), expected.end(), m) != expected.end()) seen.push_back(m);
     EXPECT_EQ(seen, expected);
+    for (double v : g_playerCraft->position) EXPECT_TRUE(std::isfinite(v));
     RunToEnd();
     EXPECT_EQ(g_worldLoaded, 0);
     EXPECT_EQ(g_playerRoster.activeMission, 2);
