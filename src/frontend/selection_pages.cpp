@@ -145,7 +145,7 @@ void flyIn(GfxDevice* device, const Selection& page, SelectionState& state, Menu
         g_fixedStepMode = 0;
         g_worldId = page.worlds[index];
     }
-    double p[3];
+    double p[3] = {0.0, 0.0, 0.0};  // every path sets it; zero keeps the compiler sure of that
     rawEye(page.paths[index], state.t, e, p);
     const double scale = 500000.0 / std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + 100.0);
     for (int i = 0; i < 3; ++i) g_craftStartPos[i] = p[i] * scale;

@@ -3,9 +3,6 @@
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "platform/display.h"
-#include "playerdata/settings.h"
-#include "shell/render.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_runner.h"
 #include "worlds/world_shared.h"
@@ -56,15 +53,7 @@ void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double*
     for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
     // A towed or dumped ball lights the world from where it is drawn.
     const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-    Display_InitLight(&g_lightDesc, D3DLIGHT_POINT, static_cast<float>(light[0]), static_cast<float>(light[1]),
-                      static_cast<float>(light[2]));
-    if (g_light) g_light->SetLight(&g_lightDesc);
-    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_playerCraft->viewMatrix);
-    if (g_displaySettings.nebulaOn) World_DrawSky(device);
-    const double origin[3] = {0.0, 0.0, 0.0};
-    const double white[3] = {1.0, 1.0, 1.0};
-    g_cueBall->Render(device, 0, origin, 10.0, 100.0, white);
-    if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, dustViewer ? dustViewer : viewer);
+    World_DrawBackdrop(device, light, dustViewer ? dustViewer : viewer);
 }
 
 void InstantWorld_DeleteSingles() {

@@ -2,12 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Tutorial_SetUp() {}
-void Tutorial_CleanUp() {}
-void Tutorial_Update() {}
-void Tutorial_UpdateIntro() {}
-void Tutorial_Render(GfxDevice*) {}
-
 void Mission3_SetUp() {}
 void Mission3_CleanUp() {}
 void Mission3_Update() {}

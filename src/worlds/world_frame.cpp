@@ -174,6 +174,16 @@ void World_PlaceLight(double x, double y, double z) {
     if (g_light) g_light->SetLight(&g_lightDesc);
 }
 
+void World_DrawBackdrop(GfxDevice* device, const double light[3], const double dustViewer[3]) {
+    World_PlaceLight(light[0], light[1], light[2]);
+    if (g_playerCraft) device->SetTransform(D3DTRANSFORMSTATE_VIEW, &g_playerCraft->viewMatrix);
+    if (g_displaySettings.nebulaOn) World_DrawSky(device);
+    const double origin[3] = {0.0, 0.0, 0.0};
+    const double unit[3] = {1.0, 1.0, 1.0};
+    if (g_cueBall) g_cueBall->Render(device, 0, origin, 10.0, 100.0, unit);
+    if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, dustViewer);
+}
+
 void World_PlaceSceneLight() {
     if (!g_cueBall) return;
     const double* p = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
@@ -184,17 +194,18 @@ namespace {
 // A range clipped to the table, so that a bad count never reads past it.
 int clip(int i) { return i < 0 ? 0 : (i > OBJECT_TABLE_SLOTS ? OBJECT_TABLE_SLOTS : i); }
 
-void updateObjects(const WorldObjectSet& s, int engagedOnly, bool shotsAfterEach) {
+// The objects after the craft's update: the interceptors (each one's shots against the ball right
+// after it with shotsAfterEach), the collisions when `collide` is set, and the rest.
+void updateAfterCraft(const WorldObjectSet& s, int collide, bool shotsAfterEach) {
     CueBall* ball = g_cueBall;
     PlayerCraft* craft = g_playerCraft;
     if (!ball || !craft) return;
-    craft->Update(ball);
     for (int i = clip(s.interceptorFirst); i < clip(s.interceptorEnd); ++i)
         if (g_interceptors[i]) {
             g_interceptors[i]->Update(ball->position, ball->velocity, craft->detailRadius);
             if (shotsAfterEach) ball->CollideEnemyShots(g_interceptors[i]);
         }
-    if (!engagedOnly || craft->engaged) {
+    if (collide) {
         if (!shotsAfterEach)
             for (int i = clip(s.shotFirst); i < clip(s.shotEnd); ++i)
                 if (g_interceptors[i]) ball->CollideEnemyShots(g_interceptors[i]);
@@ -223,9 +234,19 @@ void updateObjects(const WorldObjectSet& s, int engagedOnly, bool shotsAfterEach
 }
 }  // namespace
 
-void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) { updateObjects(s, engagedOnly, false); }
+void World_UpdateObjects(const WorldObjectSet& s, int engagedOnly) {
+    if (!g_cueBall || !g_playerCraft) return;
+    g_playerCraft->Update(g_cueBall);
+    updateAfterCraft(s, !engagedOnly || g_playerCraft->engaged, false);
+}
 
-void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& s) { updateObjects(s, 0, true); }
+void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& s) {
+    if (!g_cueBall || !g_playerCraft) return;
+    g_playerCraft->Update(g_cueBall);
+    updateAfterCraft(s, 1, true);
+}
+
+void World_UpdateObjectsAfterCraft(const WorldObjectSet& s, int collide) { updateAfterCraft(s, collide, false); }
 
 void World_UpdateIntroObjects(const WorldObjectSet& s, const double viewer[3]) {
     CueBall* ball = g_cueBall;

@@ -98,6 +98,10 @@ void World_DeleteObjects(WorldObjectCounts& counts);
 
 // The one point light at p, set on the device's light.
 void World_PlaceLight(double x, double y, double z);
+// What a scene draws before its objects: the light at `light`, the player craft's view, the sky
+// (nebula on), the cue ball with its guide off, and (nebula off) the space dust seen from
+// `dustViewer`.
+void World_DrawBackdrop(GfxDevice* device, const double light[3], const double dustViewer[3]);
 // The light of a world scene: at the cue ball, or at its anchor while it is towed or dumped.
 // Nothing without a cue ball.
 void World_PlaceSceneLight();
@@ -112,6 +116,10 @@ void World_UpdateObjects(const WorldObjectSet& set, int engagedOnly);
 // cue ball right after that interceptor's own update (the set's shot range is not used), so that
 // a shot fired in this update can hit the ball before the next interceptor moves.
 void World_UpdateObjectsShotsAfterEach(const WorldObjectSet& set);
+
+// The same without the craft, which the caller has updated: the interceptors, the cue ball's
+// collisions when `collide` is set, the cue ball and the rest in the common order.
+void World_UpdateObjectsAfterCraft(const WorldObjectSet& set, int collide);
 
 // The update of a fly-by: only the cue ball, the lattices and pyramids (seen from `viewer`), the
 // ball boxes (measured from `viewer` in place of the cue ball), the pickups and the beacons move.

@@ -255,6 +255,15 @@ void World_LoadCommonSounds() {
     }
 }
 
+void World_ClearCommonSounds() {
+    for (int* h : {&g_sndTocLow, &g_sndTimeExpired, &g_sndCueLost, &g_sndCueReacquired, &g_sndSpareCueAppearing,
+                   &g_sndSpareCueAcquired, &g_sndDroneExplosion})
+        *h = SOUND_NONE;
+    for (int i = 0; i < 4; ++i) g_sndRetrieverEngines[i] = g_sndCueStolen[i] = SOUND_NONE;
+    for (int& h : g_sndBumperExplode) h = SOUND_NONE;
+    g_sndBumperExplodeLast = 0;
+}
+
 void Mixer_UpdateShotVolumes(const PlayerCraft*, float* lowShot, float* highShot, float* enemyShot, float* shotHit) {
     const double d = g_voiceDuckLevel;
     const double g = g_activeSettings->gunShotVolume;

@@ -9,6 +9,11 @@ class PlayerCraft;
 // cue-stolen handles, and up to eight bumper explosions (g_sndBumperExplodeLast the last made).
 void World_LoadCommonSounds();
 
+// Marks every handle that World_LoadCommonSounds fills as holding no sound: a world that loads
+// only some of them must not leave the others naming slots of the world before, which its own
+// sounds may now occupy (the world update stops the stolen-ball and engine handles every frame).
+void World_ClearCommonSounds();
+
 // The effect volume factors from the ducking level and the active player's gun-shot and misc
 // volume settings, each clamped to 0..1. The craft is not read.
 void Mixer_UpdateShotVolumes(const PlayerCraft* craft, float* lowShot, float* highShot, float* enemyShot,

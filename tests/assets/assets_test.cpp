@@ -302,6 +302,14 @@ TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
     Audio_UseManualDevice(false);
 }
 
+TEST(Assets, TheTutorialBriefingEndsTwoSecondsBeforeItsFlyBy) {
+    // The fly-by fades the briefing out over its last two seconds and stops it at its end (70 s):
+    // every word must have been said by then.
+    std::vector<uint8_t> samples;
+    ASSERT_EQ(ReadVoc(fs::path(Data()) / "voices/tutorial/Tutorial Briefing.voc", samples), "");
+    EXPECT_LE(double(samples.size()) / kRate, 70.0 - 2.0);
+}
+
 TEST(Assets, SoundsThatPlayLoopedRunRoundWithoutAClick) {
     // The menu music, the retriever's engines and the cue-stolen warning are played looping.
     for (const char* path : {"megopolis.voc", "newersounds/retriever engines.voc", "newersounds/que stolen.voc"}) {
@@ -320,23 +328,62 @@ TEST(Assets, TheWorkingFolderHoldsNothingButTheGamesFiles) {
     for (const std::string& f : GeneratedFilesIn(Data())) EXPECT_TRUE(expected.count(f)) << "unexpected file " << f;
 }
 
+// scripts/play starts the game only when the working folder matches this list of what the build made.
+TEST(Assets, TheListOfWhatWasMadeNamesEveryFileTheGameLoads) {
+    std::ifstream manifest(fs::path(Data()).parent_path() / "data.sha1");
+    ASSERT_TRUE(manifest) << "no data.sha1 beside the working folder";
+    std::set<std::string> listed;
+    for (std::string line; std::getline(manifest, line);) {
+        ASSERT_GT(line.size(), 42u) << line;   // 40 hex digits, two spaces, the file
+        listed.insert(line.substr(42));
+    }
+    EXPECT_EQ(listed, ExpectedFiles());
+}
+
+// The generators are deterministic in their code; what can break that is the tools around them and the
+// machine they run on. So a part of each group is made again elsewhere, each run as on a machine where
+// nothing ran before (an empty home folder, no sound-server settings: the state of a first build), and
+// compared byte for byte: two skies (one in every detail folder), object textures, every effect, the
+// looping menu track, and a clip of each voice (the instructor's breathy voice draws noise).
 TEST(Assets, GeneratingAgainGivesTheSameBytes) {
     const fs::path driver = fs::path(Data()).parent_path() / "tools/assets/generate.sh";
     ASSERT_TRUE(fs::exists(driver)) << driver;
+    struct Part {
+        const char* group;
+        std::vector<std::string> names;   // none: the whole group
+        std::vector<std::string> files;   // some of what it must make
+    };
+    const Part parts[] = {
+        {"textures", {"WORLDFOUR", "ROSETTE", "BRICK", "KATHORBASE", "DUMPSTER"},
+         {"BackGrounds/VeryHigh/WORLDFOUR0.bmp", "BackGrounds/Low/ROSETTE0.bmp", "BRICK0.bmp", "DUMPSTER0.bmp"}},
+        {"effects", {}, {"kathorshot.voc", "red2red8.voc", "newersounds/que stolen.voc"}},
+        {"music", {"megopolis.voc"}, {"megopolis.voc"}},
+        {"voices", {"voices/tutorial/msg1.voc"}, {"voices/tutorial/msg1.voc"}},
+        {"voices", {"voices/Mission3/Msg0KeepGoing_11_8.voc"}, {"voices/Mission3/Msg0KeepGoing_11_8.voc"}},
+    };
     const fs::path work = fs::temp_directory_path() / ("sk_assets_again_" + std::to_string(::getpid()));
     fs::remove_all(work);
-    const std::string cmd = "bash '" + driver.string() + "' '" + (work / "data").string() + "' all '" +
-                            (work / "cache").string() + "' > '" + (work.string() + ".log") + "' 2>&1";
-    fs::create_directories(work);
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << work.string() + ".log";
-
-    std::set<std::string> first = GeneratedFilesIn(Data()), second = GeneratedFilesIn(work / "data");
-    EXPECT_EQ(first, second);
-    for (const std::string& f : second) {
+    const std::string log = work.string() + ".log";
+    int run = 0;
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.group);
+        const fs::path home = work / ("home" + std::to_string(run++));
+        fs::create_directories(home);
+        std::string cmd = "env -u XDG_RUNTIME_DIR -u PULSE_RUNTIME_PATH -u PULSE_SERVER -u DISPLAY HOME='" +
+                          home.string() + "' bash '" + driver.string() + "' '" + (work / "data").string() + "' " +
+                          part.group + " '" + (work / "cache").string() + "'";
+        for (const std::string& n : part.names) cmd += " '" + n + "'";
+        cmd += " >> '" + log + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;
+        for (const std::string& f : part.files) EXPECT_TRUE(fs::exists(work / "data" / f)) << f << " was not made";
+    }
+    std::set<std::string> again = GeneratedFilesIn(work / "data"), built = GeneratedFilesIn(Data());
+    for (const std::string& f : again) {
         std::vector<uint8_t> a, b;
+        ASSERT_TRUE(built.count(f)) << f << " is made, but the build did not make it";
         ASSERT_TRUE(ReadAll(fs::path(Data()) / f, a) && ReadAll(work / "data" / f, b)) << f;
         EXPECT_TRUE(a == b) << f << " differs between two runs";
     }
     fs::remove_all(work);
-    fs::remove(work.string() + ".log");
+    fs::remove(log);
 }

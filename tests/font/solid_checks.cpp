@@ -87,30 +87,50 @@ SolidReport CheckSolid(const D3DVERTEX* v, int vertexCount, const uint16_t* idx,
     return r;
 }
 
+namespace {
+
+// A triangle whose box misses the point by more than this (well beyond the edge tolerance below)
+// cannot cover it.
+constexpr double kBoxMargin = 1e-3;
+
+bool XRangeHolds(const D3DVERTEX* v, const uint16_t* idx, int t, double x) {
+    const float a = v[idx[t]].x, b = v[idx[t + 1]].x, d = v[idx[t + 2]].x;
+    return x >= std::fmin(a, std::fmin(b, d)) - kBoxMargin && x <= std::fmax(a, std::fmax(b, d)) + kBoxMargin;
+}
+
+// Adds what the triangle from index t covers at (x, y) to c; false when the point lies on its
+// projected edge.
+bool AddCover(const D3DVERTEX* v, const uint16_t* idx, int t, double x, double y, Cover& c) {
+    const D3DVERTEX& a = v[idx[t]];
+    const D3DVERTEX& b = v[idx[t + 1]];
+    const D3DVERTEX& d = v[idx[t + 2]];
+    if (y < std::fmin(a.y, std::fmin(b.y, d.y)) - kBoxMargin || y > std::fmax(a.y, std::fmax(b.y, d.y)) + kBoxMargin ||
+        !XRangeHolds(v, idx, t, x))
+        return true;
+    double area = (double(b.x) - a.x) * (double(d.y) - a.y) - (double(b.y) - a.y) * (double(d.x) - a.x);
+    if (std::fabs(area) < 1e-9) return true;  // seen edge-on: a wall or a zero-area triangle
+    auto side = [&](const D3DVERTEX& p, const D3DVERTEX& q) {
+        return (double(q.x) - p.x) * (y - p.y) - (double(q.y) - p.y) * (x - p.x);
+    };
+    double s0 = side(a, b), s1 = side(b, d), s2 = side(d, a);
+    if (std::fabs(s0) < 1e-9 || std::fabs(s1) < 1e-9 || std::fabs(s2) < 1e-9)
+        return !((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0));
+    bool inside = area > 0 ? (s0 > 0 && s1 > 0 && s2 > 0) : (s0 < 0 && s1 < 0 && s2 < 0);
+    if (!inside) return true;
+    // Clockwise on screen (x right, y up) faces the viewer at -z.
+    if (area < 0)
+        ++c.front;
+    else
+        ++c.back;
+    return true;
+}
+
+}  // namespace
+
 Cover CoverAt(const D3DVERTEX* v, const uint16_t* idx, int indexCount, double x, double y) {
     Cover c;
-    for (int t = 0; t + 2 < indexCount; t += 3) {
-        const D3DVERTEX& a = v[idx[t]];
-        const D3DVERTEX& b = v[idx[t + 1]];
-        const D3DVERTEX& d = v[idx[t + 2]];
-        double area = (double(b.x) - a.x) * (double(d.y) - a.y) - (double(b.y) - a.y) * (double(d.x) - a.x);
-        if (std::fabs(area) < 1e-9) continue;  // seen edge-on: a wall or a zero-area triangle
-        auto side = [&](const D3DVERTEX& p, const D3DVERTEX& q) {
-            return (double(q.x) - p.x) * (y - p.y) - (double(q.y) - p.y) * (x - p.x);
-        };
-        double s0 = side(a, b), s1 = side(b, d), s2 = side(d, a);
-        if (std::fabs(s0) < 1e-9 || std::fabs(s1) < 1e-9 || std::fabs(s2) < 1e-9) {
-            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return {-1, -1};
-            continue;
-        }
-        bool inside = area > 0 ? (s0 > 0 && s1 > 0 && s2 > 0) : (s0 < 0 && s1 < 0 && s2 < 0);
-        if (!inside) continue;
-        // Clockwise on screen (x right, y up) faces the viewer at -z.
-        if (area < 0)
-            ++c.front;
-        else
-            ++c.back;
-    }
+    for (int t = 0; t + 2 < indexCount; t += 3)
+        if (!AddCover(v, idx, t, x, y, c)) return {-1, -1};
     return c;
 }
 
@@ -128,10 +148,14 @@ std::string CheckCoverage(const D3DVERTEX* v, const uint16_t* idx, int indexCoun
         }
     std::ostringstream why;
     int failures = 0;
-    for (int i = 0; i <= steps; ++i)
+    std::vector<int> column;  // the triangles that reach the column of samples
+    for (int i = 0; i <= steps; ++i) {
+        // Slightly irrational offsets keep samples off the outline's round coordinates.
+        double x = x0 - 0.05 + (x1 - x0 + 0.1) * (i + 0.3183) / (steps + 1);
+        column.clear();
+        for (int t = 0; t + 2 < indexCount; t += 3)
+            if (XRangeHolds(v, idx, t, x + dx)) column.push_back(t);
         for (int k = 0; k <= steps; ++k) {
-            // Slightly irrational offsets keep samples off the outline's round coordinates.
-            double x = x0 - 0.05 + (x1 - x0 + 0.1) * (i + 0.3183) / (steps + 1);
             double y = y0 - 0.05 + (y1 - y0 + 0.1) * (k + 0.2718) / (steps + 1);
             bool inside = false;
             for (int c = 0; c < g.contourCount; ++c) {
@@ -143,8 +167,14 @@ std::string CheckCoverage(const D3DVERTEX* v, const uint16_t* idx, int indexCoun
                         inside = !inside;
                 }
             }
-            Cover c = CoverAt(v, idx, indexCount, x + dx, y + dy);
-            if (c.front < 0) continue;
+            Cover c;
+            bool onEdge = false;
+            for (int t : column)
+                if (!AddCover(v, idx, t, x + dx, y + dy, c)) {
+                    onEdge = true;
+                    break;
+                }
+            if (onEdge) continue;
             int want = inside ? 1 : 0;
             if (c.front != want || c.back != want) {
                 if (++failures <= 5)
@@ -152,6 +182,7 @@ std::string CheckCoverage(const D3DVERTEX* v, const uint16_t* idx, int indexCoun
                         << c.front << " front, " << c.back << " back; ";
             }
         }
+    }
     if (failures > 5) why << failures << " samples in all";
     return why.str();
 }

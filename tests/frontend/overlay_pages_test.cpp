@@ -221,6 +221,7 @@ TEST_F(OverlayPages, WarningPagesLeadOnOrStartTheTutorial) {
     }
     // "Play tutorial first" on screen 71: the tutorial world with the craft at (0, 0, -300),
     // running under screen 0.
+    sk_test::WriteWorldTextures();
     EnterOn(SCREEN_TUTORIAL_FIRST_CAMPAIGN, 0, g_tutorialFirstCursor);
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
     EXPECT_EQ(g_menuMode, 0) << "the frame step has left the menus for the world";

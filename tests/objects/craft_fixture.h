@@ -119,11 +119,7 @@ protected:
     }
 
     // One frame of `ms` milliseconds as the frame step times it.
-    static void Tick(int ms = 50) {
-        g_prevGameClockMs = g_gameClockMs;
-        g_gameClockMs += ms;
-        g_frameFactor = ms * 0.02f;
-    }
+    static void Tick(int ms = 50) { sk_test::GameClockTick(ms); }
     // n frames of the play update's craft-and-ball steps.
     void Play(int n, int ms = 50) {
         for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/menu_frame.h"
+#include "menu_textures.h"
 #include "shell_harness.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
@@ -122,6 +123,7 @@ TEST_F(FrameStep, EscapeTable) {
 }
 
 TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
+    sk_test::WriteWorldTextures();  // the tutorial's pictures
     OnTitle(MAIN_MENU_TUTORIAL);
     Hold(DIK_RETURN);
     Frames(1);  // Enter read
@@ -221,6 +223,7 @@ TEST_F(FrameStep, TitleItems) {
 }
 
 TEST_F(FrameStep, GameOverIsForcedAndEscapeGivesTheBallsBack) {
+    sk_test::WriteWorldTextures();  // the tutorial's pictures
     OnTitle(MAIN_MENU_TUTORIAL);
     Tap(DIK_RETURN);
     Frames(1);

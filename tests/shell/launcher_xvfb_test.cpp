@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using sk_test::PressKey;
 using sk_test::Shell;
-using sk_test::TypeKey;
+using sk_test::TypeKeys;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path);
@@ -56,10 +56,11 @@ protected:
         Shell("xdotool windowfocus --sync " + id + " 2>/dev/null");
         return id;
     }
-    // Opens the menu bar with F10 on the launcher.
+    // Opens the menu bar with F10 on the launcher, and waits for its first menu to show.
     void OpenMenuBar(const std::string& id) {
+        const int shown = sk_test::VisibleWindowCount();
         Shell("xdotool key --window " + id + " F10");
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(sk_test::WaitFor([&] { return sk_test::VisibleWindowCount() > shown; }, 5s)) << "no menu";
     }
     bool Checked(const std::string& item) {
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
@@ -85,29 +86,35 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
         sk_test::GameProcess game(Environment());
         const std::string launcher = Launcher();
         ASSERT_FALSE(launcher.empty());
+        // The window rewrites its description after every change: the marks from the record come
+        // after the first one.
+        const char* const marks[] = {"Resolution/768 x 1024", "Detail Radius/High", "Background Enable/Off",
+                                     "Background Resolution/High", "Ball Detail/High"};
+        sk_test::WaitFor(
+            [&] {
+                for (const char* m : marks)
+                    if (!Checked(m)) return false;
+                return true;
+            },
+            5s);
         const std::string menu = ReadFile(menu_);
         for (const char* item : {"Game/Start [ ] 40028", "Game/Default Settings [ ] 40048", "Game/Exit [ ] 40001",
                                  "Display Options/Resolution/240 x 320", "Display Options/Resolution/1200 x 1600",
                                  "Display Options/Detail Radius/Very High", "Display Options/Background Enable/Off",
                                  "Display Options/Background Resolution/Very High", "Display Options/Ball Detail/High"})
             EXPECT_NE(menu.find(item), std::string::npos) << item;
-        EXPECT_TRUE(Checked("Resolution/768 x 1024"));
-        EXPECT_TRUE(Checked("Detail Radius/High"));
-        EXPECT_TRUE(Checked("Background Enable/Off"));
-        EXPECT_TRUE(Checked("Background Resolution/High"));
-        EXPECT_TRUE(Checked("Ball Detail/High"));
+        for (const char* m : marks) EXPECT_TRUE(Checked(m)) << m;
         EXPECT_FALSE(Checked("Resolution/480 x 640"));
 
         // Display Options > Resolution > "1024 x 1280" (the eighth item).
         OpenMenuBar(launcher);
-        for (const char* k : {"Down", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"})
-            TypeKey(k);
+        TypeKeys({"Down", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         EXPECT_TRUE(sk_test::WaitFor([&] { return Checked("Resolution/1024 x 1280"); }, 5s));
         EXPECT_FALSE(Checked("Resolution/768 x 1024"));
 
         // Game > Exit: the window closes and both records are written.
         OpenMenuBar(launcher);
-        for (const char* k : {"Down", "Down", "Down", "Return"}) TypeKey(k);
+        TypeKeys({"Down", "Down", "Down", "Return"});
         EXPECT_EQ(game.WaitExit(20s), 0);
     }
     SettingsRecord saved(100);
@@ -126,7 +133,7 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     const std::string launcher = Launcher();
     ASSERT_FALSE(launcher.empty());
     OpenMenuBar(launcher);
-    for (const char* k : {"Down", "Return"}) TypeKey(k);
+    TypeKeys({"Down", "Return"});
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 80 menu 1") != std::string::npos; }, 30s))
         << "the player page";
     std::string display;
@@ -145,12 +152,11 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     PressKey("a");       // a name typed into the first row makes a new player, active at once
     PressKey("Return");  // choosing the row goes back to the title
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 0 menu 1") != std::string::npos; }, 10s));
-    PressKey("Escape");  // Escape alone on the title does nothing
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(game.Running());
+    PressKey("Escape");  // Escape alone on the title does nothing: the title goes on to the question
     PressKey("Up");      // from "Select/Save Player" to "Quit"
     PressKey("Return");  // the new player is not saved yet: the save question
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 97 menu 1") != std::string::npos; }, 10s));
+    EXPECT_TRUE(game.Running());
     PressKey("Return");  // "Save", and the program ends
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "shell/frame.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,12 @@ ManualClock::~ManualClock() { Clock_SetManual(false); }
 void ManualClock::Advance(uint32_t ms) { Clock_Advance(ms); }
 void ManualClock::AdvanceFrames(uint32_t n) { Clock_Advance(n * kFrameMs); }
 uint32_t ManualClock::Now() const { return Clock_Milliseconds(); }
+
+void GameClockTick(int ms) {
+    g_prevGameClockMs = g_gameClockMs;
+    g_gameClockMs += ms;
+    g_frameFactor = static_cast<float>(ms) * 0.02f;
+}
 
 namespace {
 void Put16(std::vector<uint8_t>& v, uint32_t x) {

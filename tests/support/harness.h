@@ -64,6 +64,11 @@ public:
     uint32_t Now() const;             // Clock_Milliseconds
 };
 
+// One frame of `ms` milliseconds on the game clock, as the frame step times it: a test that calls a
+// world's or an object's update itself gives it the clock (and the tick) a played frame would,
+// rather than whatever clock the previous test left behind.
+void GameClockTick(int ms = static_cast<int>(kFrameMs));
+
 struct Rgb {
     uint8_t r, g, b;
     bool operator==(const Rgb&) const = default;

@@ -13,8 +13,8 @@ Rgb MenuTextureColour(const std::string& name);
 void WriteMenuTextures();
 // The level-0 file name of a texture name.
 std::string LevelZero(const std::string& name);
-// Writes the level-0 file, 8 x 8 in one colour, of every texture the instant-action worlds and the
-// arena load (their skies in every set they use, the object textures), where none is there yet:
-// a menu texture written before keeps its own colour.
+// Writes the level-0 file, 8 x 8 in one colour, of every texture the instant-action worlds, the
+// arena and the tutorial load (their skies in every set they use, the object textures), where none
+// is there yet: a menu texture written before keeps its own colour.
 void WriteWorldTextures();
 }  // namespace sk_test

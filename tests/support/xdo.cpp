@@ -97,6 +97,13 @@ std::vector<XWindow> FindWindows() {
     return out;
 }
 
+int VisibleWindowCount() {
+    std::istringstream ids(Shell("xdotool search --onlyvisible --class solvane-kathor 2>/dev/null"));
+    int n = 0;
+    for (std::string id; ids >> id;) ++n;
+    return n;
+}
+
 void PressKey(const std::string& key) {
     Shell("xdotool keydown " + key);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -104,9 +111,10 @@ void PressKey(const std::string& key) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
-void TypeKey(const std::string& key) {
-    Shell("xdotool key " + key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+void TypeKeys(const std::vector<std::string>& keys) {
+    std::string command = "xdotool key --delay 40";
+    for (const std::string& k : keys) command += " " + k;
+    Shell(command);
 }
 
 }  // namespace sk_test

@@ -41,10 +41,14 @@ struct XWindow {
     int width = 0, height = 0;
 };
 std::vector<XWindow> FindWindows();
+// How many of the program's windows are mapped (an open menu's popups count).
+int VisibleWindowCount();
 
-// A key held long enough for a game that reads the keyboard once a frame.
+// A key held long enough for a game that reads the keyboard once a frame (a frame of the full-screen
+// display under the sanitizers and a busy machine can take a good part of it), then a pause that
+// keeps the next key out of that frame.
 void PressKey(const std::string& key);
-// A key typed into the focused window (menus).
-void TypeKey(const std::string& key);
+// Keys typed one after another into the focused window (menus).
+void TypeKeys(const std::vector<std::string>& keys);
 
 }  // namespace sk_test

@@ -40,13 +40,11 @@ TEST_F(ArcadeScreenshot, BoxesInPlayShowsTheHeadsUpLineAndTheBox) {
     g_gameClockMs = g_prevGameClockMs = 0;
     ArcadeBoxes_SetUp();
     ASSERT_NE(g_arcadeState, nullptr);
-    g_frameFactor = 1.0f;
     // The craft samples its positions once per tick: the clock moves a tick per update, whatever
     // an earlier test left it at.
     const int clock = g_gameClockMs, prevClock = g_prevGameClockMs;
     for (int i = 0; i < 60; ++i) {
-        g_prevGameClockMs = g_gameClockMs;
-        g_gameClockMs += 50;
+        sk_test::GameClockTick();
         ArcadeBoxes_Update();
     }
     g_gameClockMs = clock;

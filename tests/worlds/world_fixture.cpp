@@ -5,6 +5,7 @@
 #include "shell/sound.h"
 #include "shell/sound_handles.h"
 #include "worlds/world.h"
+#include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 
 namespace sk_test {
@@ -15,7 +16,11 @@ void RecordSetUp() {
     g_calls.push_back("setUp");
     if (WorldTest::setUp_) WorldTest::setUp_();
 }
-void RecordCleanUp() { g_calls.push_back("cleanUp"); }
+// Like every world's clean-up, it releases the textures the set-up listed.
+void RecordCleanUp() {
+    g_calls.push_back("cleanUp");
+    World_ReleaseTextures();
+}
 void RecordUpdate() { g_calls.push_back("update"); }
 void RecordIntro() { g_calls.push_back("intro"); }
 void RecordRender(GfxDevice*) { g_calls.push_back("render"); }

@@ -4,7 +4,7 @@
 // engine hum and the cue-stolen siren) hold a whole number of cycles of everything in them, so that
 // the end runs into the start without a click.
 //
-// Usage: sk_sfxgen <data folder>
+// Usage: sk_sfxgen <data folder> [file ...]   (with files, only those effects)
 #include "synth.h"
 
 #include <cstdio>
@@ -269,8 +269,8 @@ struct Effect {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <data folder> [file ...]\n", argv[0]);
         return 2;
     }
     const std::string dataDir = argv[1];
@@ -297,6 +297,7 @@ int main(int argc, char** argv) {
                            [=] { return Clack(pitches[k], 40 + k, 0.016); }});
     try {
         for (auto& e : effects) {
+            if (!gen::Wanted(argc, argv, e.path)) continue;
             Buffer b = e.make();
             Normalise(b, 0.9);
             gen::WriteVoc(dataDir + "/" + e.path, b);

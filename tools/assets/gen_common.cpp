@@ -289,6 +289,13 @@ void WriteLevels(const std::string& dataDir, const std::string& name, const std:
 
 // ---------------------------------------------------------------- files
 
+bool Wanted(int argc, char** argv, const std::string& name) {
+    if (argc < 3) return true;
+    for (int i = 2; i < argc; ++i)
+        if (name == argv[i]) return true;
+    return false;
+}
+
 void MakeParentDirs(const std::string& path) {
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());

@@ -94,6 +94,9 @@ void WriteLevels(const std::string& dataDir, const std::string& name, const std:
 
 // ---------------------------------------------------------------- files
 
+// The generators' command line is "<data folder> [name ...]": with names, only those are made.
+bool Wanted(int argc, char** argv, const std::string& name);
+
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 void MakeParentDirs(const std::string& path);
 

@@ -5,7 +5,7 @@
 // the track (a note that rings past the end sounds at the start), so the menu music, which loops,
 // runs round without a seam. Melodies and variations come from a seeded generator: the same on every run.
 //
-// Usage: sk_musicgen <data folder>
+// Usage: sk_musicgen <data folder> [file ...]   (with files, only those tracks)
 #include "synth.h"
 
 #include <cstdio>
@@ -291,8 +291,8 @@ Buffer Compose(const Style& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <data folder> [file ...]\n", argv[0]);
         return 2;
     }
     const std::string dataDir = argv[1];
@@ -305,7 +305,8 @@ int main(int argc, char** argv) {
         {"vortex.voc", 136, 54, kDorian, {0, 5, 3, 4}, Drums::Four, Arp::Up, true, false, true, 1600, 505},
     };
     try {
-        for (const Style& s : styles) gen::WriteVoc(dataDir + "/" + s.file, Compose(s));
+        for (const Style& s : styles)
+            if (gen::Wanted(argc, argv, s.file)) gen::WriteVoc(dataDir + "/" + s.file, Compose(s));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sk_musicgen: %s\n", e.what());
         return 1;

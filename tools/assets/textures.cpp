@@ -6,12 +6,11 @@
 // Object textures tile in both directions (wrap addressing, and several meshes run past 0..1), and are
 // painted at twice their size and halved once, which smooths their edges.
 //
-// Usage: sk_texgen <data folder>
+// Usage: sk_texgen <data folder> [texture name ...]   (with names, only those textures)
 #include "gen_common.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -677,12 +676,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dataDir = argv[1];
-    auto wanted = [&](const char* name) {
-        if (argc < 3) return true;
-        for (int i = 2; i < argc; ++i)
-            if (std::strcmp(argv[i], name) == 0) return true;
-        return false;
-    };
+    auto wanted = [&](const char* name) { return gen::Wanted(argc, argv, name); };
     try {
         for (const Sky& sky : kSkies)
             if (wanted(sky.name)) MakeSky(dataDir, sky);
