@@ -207,40 +207,47 @@ void Launcher_ResetMenuState() {
     g_checkedBallDetailItem = IDM_BALL_DETAIL_LOW;
 }
 
-int Launcher_MessageLoop() {
-    for (;;) {
-        LauncherMessage m;
-        bool got;
-        if (g_gameRunning) {
-            got = LauncherWindow_Peek(&m);
-        } else {
-            LauncherWindow_Wait(&m);
-            got = true;
-        }
-        // Closing the full-screen display ends the program as closing the launcher does.
-        if (g_gameRunning && !got && Display_TakeQuitRequest()) {
-            m = LauncherMessage{LAUNCHER_MSG_CLOSE, 0};
-            got = true;
-        }
-        if (got && m.type != LAUNCHER_MSG_QUIT) dispatch(m);
-        const bool quit = got && m.type == LAUNCHER_MSG_QUIT;
-        if (g_quitRequested || quit) {
-            if (g_gameRunning) Game_Stop();
-            return quit ? m.param : 0;
-        }
-        // A game whose start failed runs no frames: the fatal box has closed the launcher and
-        // the quit is on its way.
-        if (g_gameRunning && g_gameReady) {
-            Frame_Step();
-            dumpState();
-        }
+bool Launcher_LoopPass(int* exitCode) {
+    LauncherMessage m;
+    bool got;
+    if (g_gameRunning) {
+        got = LauncherWindow_Peek(&m);
+    } else {
+        LauncherWindow_Wait(&m);
+        got = true;
     }
+    // Closing the full-screen display ends the program as closing the launcher does.
+    if (g_gameRunning && !got && Display_TakeQuitRequest()) {
+        m = LauncherMessage{LAUNCHER_MSG_CLOSE, 0};
+        got = true;
+    }
+    if (got && m.type != LAUNCHER_MSG_QUIT) dispatch(m);
+    const bool quit = got && m.type == LAUNCHER_MSG_QUIT;
+    if (g_quitRequested || quit) {
+        if (g_gameRunning) Game_Stop();
+        *exitCode = quit ? m.param : 0;
+        return false;
+    }
+    // A game whose start failed runs no frames: the fatal box has closed the launcher and
+    // the quit is on its way.
+    if (g_gameRunning && g_gameReady) {
+        Frame_Step();
+        dumpState();
+    }
+    return true;
 }
 
-int WinMain() {
+int Launcher_MessageLoop() {
+    int exitCode = 0;
+    while (Launcher_LoopPass(&exitCode)) {
+    }
+    return exitCode;
+}
+
+bool Launcher_Open() {
     Launcher_InstallHooks();
     Launcher_ResetMenuState();
-    if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return 0;
+    if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return false;
     static int launcherHandle;
     g_launcherWindow = &launcherHandle;  // the devices only pass the handle on
     Launcher_WindowProc(WM_CREATE, 0, 0);
@@ -251,5 +258,7 @@ int WinMain() {
     g_activeSettings->Load();
     SoundHandles_Reset();
     Game_FillRandomTables();
-    return Launcher_MessageLoop();
+    return true;
 }
+
+int WinMain() { return Launcher_Open() ? Launcher_MessageLoop() : 0; }

@@ -45,6 +45,8 @@ long Launcher_WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam);
 // Creates the launcher, loads the settings, presets the sounds, fills the random tables and
 // runs the message loop; returns the exit code (0 when the window cannot be made).
 int WinMain();
+// WinMain's start alone, up to its message loop; false when the window cannot be made.
+bool Launcher_Open();
 
 // Sends the window a close request as "Exit" and the fatal error box do.
 void Launcher_Close();
@@ -55,6 +57,10 @@ void Launcher_InstallHooks();
 
 // The message loop alone (tests run it after setting the launcher up themselves).
 int Launcher_MessageLoop();
+// One pass of the message loop: at most one launcher message, then one frame while the game
+// runs (waiting for a message while it does not). False once the loop has ended, with the exit
+// code in *exitCode.
+bool Launcher_LoopPass(int* exitCode);
 
 // The menu's check marks and remembered items back to those of a fresh start (tests).
 void Launcher_ResetMenuState();

@@ -145,11 +145,12 @@ TEST_F(FrameStep, WorldRequestedInOneFrameStartsInTheNext) {
     EXPECT_EQ(g_menuMode, 0);
 
     // The same through a page: the arcade page asks, the world follows a frame later, and the
-    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in.
-    EmptyWorlds empty;
+    // score starts at 0. The arcade's pictures are not in this folder: an empty world stands in,
+    // once the tutorial has been left through its own clean-up.
     g_screenState = SCREEN_PAUSE;
     Tap(DIK_ESCAPE);
     ASSERT_EQ(g_menuMode, 1);
+    EmptyWorlds empty;
     g_screenState = SCREEN_ARCADE;
     Hold(DIK_RETURN);
     Frames(1);

@@ -2,7 +2,6 @@
 // settings files, the full-screen display and the way out through the title menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,10 +31,7 @@ protected:
         if (!sk_test::FileExists(sk_test::GameProgram())) GTEST_SKIP() << "the program is not built";
         // The game's working folder holds its pictures and sounds: without the menu textures the
         // game stops on their warning box at start.
-        const std::filesystem::path data = SK_DATA_DIR;
-        if (!std::filesystem::exists(data / "BRICK0.bmp")) GTEST_SKIP() << "the generated assets are not built";
-        for (const auto& entry : std::filesystem::directory_iterator(data))
-            std::filesystem::create_symlink(entry.path(), entry.path().filename());
+        if (!sk_test::LinkGeneratedData()) GTEST_SKIP() << "the generated assets are not built";
         menu_ = folder_.path() + "/menu.txt";
         state_ = folder_.path() + "/state.txt";
     }

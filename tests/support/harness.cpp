@@ -149,6 +149,17 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool LinkGeneratedData() {
+    const fs::path data = SK_DATA_DIR;
+    std::error_code ec;
+    if (!fs::exists(data / "BRICK0.bmp", ec)) return false;
+    for (const auto& entry : fs::directory_iterator(data, ec)) {
+        fs::create_symlink(entry.path(), entry.path().filename(), ec);
+        if (ec) return false;
+    }
+    return !ec;
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);

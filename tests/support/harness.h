@@ -93,4 +93,9 @@ bool FileExists(const std::string& path);
 // Makes a folder and the folders on the way.
 bool MakeFolders(const std::string& path);
 
+// Makes the working folder a game folder with the generated assets: a link to every entry of the
+// build's data folder, so that what the game writes (rosters, scores, settings) stays here.
+// False when the assets are not built.
+bool LinkGeneratedData();
+
 }  // namespace sk_test

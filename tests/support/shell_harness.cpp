@@ -15,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/hotkeys.h"
 #include "shell/menu_frame.h"
+#include "shell/sound.h"
 #include "shell/sound_handles.h"
 #include "shell/winmain.h"
 #include "worlds/countdown_clock.h"
@@ -22,6 +23,17 @@
 #include "worlds/world_modules.h"
 
 namespace sk_test {
+
+uint8_t DikOf(char c) {
+    static const uint8_t kLetters[26] = {DIK_A, DIK_B, DIK_C, DIK_D, DIK_E, DIK_F, DIK_G, DIK_H, DIK_I,
+                                         DIK_J, DIK_K, DIK_L, DIK_M, DIK_N, DIK_O, DIK_P, DIK_Q, DIK_R,
+                                         DIK_S, DIK_T, DIK_U, DIK_V, DIK_W, DIK_X, DIK_Y, DIK_Z};
+    if (c >= 'a' && c <= 'z') return kLetters[c - 'a'];
+    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
+    if (c == '0') return DIK_0;
+    if (c >= '1' && c <= '9') return static_cast<uint8_t>(DIK_1 + (c - '1'));
+    return 0;
+}
 
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples) {
     std::vector<uint8_t> f(0x1A, 0x20);
@@ -67,17 +79,17 @@ EmptyWorlds::EmptyWorlds() {
 
 EmptyWorlds::~EmptyWorlds() { WorldTest_ReplaceModules(nullptr); }
 
-void ShellTest::SetUp() {
-    Display_SetHeadless(true);
+void HeadlessGameSeams(bool on) {
+    Display_SetHeadless(on);
     Launcher_SetBoxMode(LauncherBoxMode::RecordOnly);
     Launcher_ClearBoxes();
-    LauncherWindow_SetHeadless(true);
-    InputTest_SetInjection(true);
+    LauncherWindow_SetHeadless(on);
     InputTest_ClearKeys();
-    Audio_UseManualDevice(true);
-    // The menu music, so that the music keys have something to start and stop.
-    ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));
+    InputTest_SetInjection(on);
+    Audio_UseManualDevice(on);
+}
 
+bool StartFreshGame() {
     Launcher_InstallHooks();
     Launcher_ResetMenuState();
     g_displaySettings.SetDefaults();
@@ -94,20 +106,38 @@ void ShellTest::SetUp() {
     Frame_Reset();
     HotKeys_Reset();
     g_gameRunning = 1;
-    ASSERT_EQ(Game_Start(), 1);
-    ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+    return Game_Start() == 1;
 }
 
-void ShellTest::TearDown() {
+void StopGame() {
     Gfx_TraceEnable(false);
     if (g_gameRunning) Game_Stop();
     g_gameRunning = 0;
     ResetRoster();
-    InputTest_ClearKeys();
-    InputTest_SetInjection(false);
-    Audio_UseManualDevice(false);
-    Display_SetHeadless(false);
-    LauncherWindow_SetHeadless(false);
+}
+
+void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]) {
+    g_worldId = id;
+    g_arcadeVariant = arcadeVariant;
+    for (int i = 0; i < 3; ++i) g_craftStartPos[i] = craftStart[i];
+    g_screenState = Frame_ModeMarker(id);
+    // As the frame step does on a page's request: menu mode ends and the menu's music goes.
+    g_menuMode = 0;
+    g_gameStartPending = 1;
+    Sound_Release(&g_menuMusicSound);
+}
+
+void ShellTest::SetUp() {
+    HeadlessGameSeams(true);
+    // The menu music, so that the music keys have something to start and stop.
+    ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));
+    ASSERT_TRUE(StartFreshGame());
+    ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+}
+
+void ShellTest::TearDown() {
+    StopGame();
+    HeadlessGameSeams(false);
 }
 
 void ShellTest::Frames(int n) {

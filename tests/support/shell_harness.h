@@ -9,12 +9,27 @@
 
 namespace sk_test {
 
+// The scan code of a letter (either case) or a digit; 0 for anything else.
+uint8_t DikOf(char c);
+
 // A world id of the instant-action range that has no world: it starts, runs under the instant-action
 // marker and ends like any world, but loads, moves and draws nothing.
 constexpr int kEmptyInstantWorld = 5;
 
 // A voice file of the given 8-bit samples, as the sound manager reads them.
 std::vector<uint8_t> VocBytes(const std::vector<uint8_t>& samples);
+
+// The test seams of a headless game switched on (or back off): a display that only traces,
+// recorded message boxes, a launcher without a window, injected input, the manual audio device.
+void HeadlessGameSeams(bool on);
+// Everything the game keeps from one start to the next back to a fresh program's values, then
+// the game started as the launcher's "Start" starts it; whether the start went through.
+bool StartFreshGame();
+// The game stopped as the program stops it, and the roster emptied for the next start.
+void StopGame();
+// Asks for world `id` (with the arcade variant and the craft's start) the way a page does: the
+// world loads in the next frame.
+void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]);
 
 // The worlds' pictures are not in most tests' folders: while one of these lives, every world is an
 // empty one that loads, moves and draws nothing, so that the shell's handling of a running world

@@ -44,12 +44,7 @@ int ArcadeTest::FramesUntilBonus(int limit) {
 }
 
 void ArcadeTest::TypeLetters(const char* letters) {
-    for (const char* c = letters; *c; ++c) {
-        static const uint8_t kDik[26] = {DIK_A, DIK_B, DIK_C, DIK_D, DIK_E, DIK_F, DIK_G, DIK_H, DIK_I,
-                                         DIK_J, DIK_K, DIK_L, DIK_M, DIK_N, DIK_O, DIK_P, DIK_Q, DIK_R,
-                                         DIK_S, DIK_T, DIK_U, DIK_V, DIK_W, DIK_X, DIK_Y, DIK_Z};
-        Tap(kDik[*c - 'A']);
-    }
+    for (const char* c = letters; *c; ++c) Tap(DikOf(*c));
 }
 
 }  // namespace sk_test

@@ -20,12 +20,7 @@ void InstantWorldTest::TearDown() {
 }
 
 void InstantWorldTest::Start(int id, const double start[3]) {
-    for (int i = 0; i < 3; ++i) g_craftStartPos[i] = start[i];
-    g_worldId = id;
-    g_screenState = Frame_ModeMarker(id);
-    g_menuMode = 0;
-    g_gameStartPending = 1;
-    Sound_Release(&g_menuMusicSound);
+    RequestWorldAsPage(id, g_arcadeVariant, start);
     Frames(1);
 }
 

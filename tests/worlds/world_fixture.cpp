@@ -51,13 +51,7 @@ std::vector<std::string> WorldTest::TakeCalls() {
 }
 
 void WorldTest::Start(int id, int arcadeVariant) {
-    g_worldId = id;
-    g_arcadeVariant = arcadeVariant;
-    g_screenState = Frame_ModeMarker(id);
-    // As the frame step does on a page's request: menu mode ends and the menu's music goes.
-    g_menuMode = 0;
-    g_gameStartPending = 1;
-    Sound_Release(&g_menuMusicSound);
+    RequestWorldAsPage(id, arcadeVariant, g_craftStartPos);
     Frames(1);
 }
 
