@@ -2,12 +2,6 @@
 // nothing, so a world can be started, run and left. Each real module replaces its block here.
 #include "worlds/world_modules.h"
 
-void Mission2_SetUp() {}
-void Mission2_CleanUp() {}
-void Mission2_Update() {}
-void Mission2_UpdateIntro() {}
-void Mission2_Render(GfxDevice*) {}
-
 void Mission3_SetUp() {}
 void Mission3_CleanUp() {}
 void Mission3_Update() {}

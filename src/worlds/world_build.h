@@ -25,9 +25,8 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 // follow `list`.
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
-
-// A retriever from a block the world filled itself (a speed ramp and a destruction that follow
-// different counters).
+// A retriever from a block the world filled itself (its speed ramp and destruction on lists of
+// their own).
 Retriever* World_AddRetriever(const RetrieverParams& params);
 
 // The guard block the campaign missions build their interceptors from: at `at`, angles 0, guarding

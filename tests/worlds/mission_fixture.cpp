@@ -292,4 +292,12 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
+int MissionTest::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
 }  // namespace sk_test

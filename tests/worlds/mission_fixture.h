@@ -6,6 +6,7 @@
 // Objectives are driven at the objects: boxes have balls converted, lattices and pyramids are
 // exploded, the cue ball is put where a test wants it; frames then run through the real frame step.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "objects/object_common.h"
@@ -85,6 +86,8 @@ protected:
     // again: one "Mipmap" box, back on the campaign page with nothing of the world left, the page
     // running on. The file is put back afterwards.
     void ExpectStoppedSetUp(int number, const char* missing);
+    // Frames (audio moving on) until `done` holds: the frames taken, or limit + 1 if it never did.
+    int RunUntil(const std::function<bool()>& done, int limit);
 
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
