@@ -22,18 +22,42 @@ double Orient(GlyphPoint a, GlyphPoint b, GlyphPoint c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-// Small fixed-capacity sort (no allocation): insertion sort by a strict "before" predicate.
+// Fixed-capacity stable sort (no allocation) of at most GLYPH_MAX_POINTS items by a strict
+// "before" predicate: insertion sort on runs of 8, then merged pairwise. Items that neither goes
+// before keep their order.
 template <typename Before>
 void SortIndices(int* items, int count, Before before) {
-    for (int i = 1; i < count; ++i) {
-        int v = items[i];
-        int j = i - 1;
-        while (j >= 0 && before(v, items[j])) {
-            items[j + 1] = items[j];
-            --j;
+    constexpr int kRun = 8;
+    for (int start = 0; start < count; start += kRun) {
+        const int end = start + kRun < count ? start + kRun : count;
+        for (int i = start + 1; i < end; ++i) {
+            int v = items[i];
+            int j = i - 1;
+            while (j >= start && before(v, items[j])) {
+                items[j + 1] = items[j];
+                --j;
+            }
+            items[j + 1] = v;
         }
-        items[j + 1] = v;
     }
+    int buffer[GLYPH_MAX_POINTS];
+    int* a = items;
+    int* b = buffer;
+    for (int width = kRun; width < count; width *= 2) {
+        for (int lo = 0; lo < count; lo += 2 * width) {
+            const int mid = lo + width < count ? lo + width : count;
+            const int hi = lo + 2 * width < count ? lo + 2 * width : count;
+            int i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) b[k++] = before(a[j], a[i]) ? a[j++] : a[i++];
+            while (i < mid) b[k++] = a[i++];
+            while (j < hi) b[k++] = a[j++];
+        }
+        int* t = a;
+        a = b;
+        b = t;
+    }
+    if (a != items)
+        for (int i = 0; i < count; ++i) items[i] = a[i];
 }
 
 }  // namespace
@@ -299,7 +323,9 @@ void TriangulateMonotone(const Sweep& s, const int* face, int k, CapOut& out) {
 
 int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
     static thread_local Sweep s;
-    s = Sweep{};
+    // Only the counts need resetting: every array is written before it is read.
+    s.n = s.activeCount = s.diagCount = 0;
+    s.failed = false;
     s.upperFirst = cap.ties == GLYPH_TIES_UPPER_FIRST;
     int holes = 0;
     for (int k = 0; k < cap.contourCount; ++k) {
@@ -322,9 +348,11 @@ int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
     s.Partition();
     if (s.failed) return -1;
 
-    // Half-edges: the boundary in its direction, every diagonal both ways.
+    // Half-edges: the boundary in its direction, every diagonal both ways. The half-edges out of
+    // each vertex are listed in that order (outEdges[outFirst[v] .. outFirst[v + 1] - 1]).
     static thread_local int from[3 * GLYPH_MAX_POINTS], to[3 * GLYPH_MAX_POINTS];
     static thread_local bool used[3 * GLYPH_MAX_POINTS];
+    static thread_local int outEdges[3 * GLYPH_MAX_POINTS], outFirst[GLYPH_MAX_POINTS + 1];
     int edges = 0;
     for (int v = 0; v < s.n; ++v) {
         from[edges] = v;
@@ -336,7 +364,30 @@ int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
         from[edges] = s.diag[d][1];
         to[edges++] = s.diag[d][0];
     }
-    for (int e = 0; e < edges; ++e) used[e] = false;
+    for (int v = 0; v <= s.n; ++v) outFirst[v] = 0;
+    for (int e = 0; e < edges; ++e) {
+        used[e] = false;
+        ++outFirst[from[e] + 1];
+    }
+    for (int v = 0; v < s.n; ++v) outFirst[v + 1] += outFirst[v];
+    {
+        int fill[GLYPH_MAX_POINTS];
+        for (int v = 0; v < s.n; ++v) fill[v] = outFirst[v];
+        for (int e = 0; e < edges; ++e) outEdges[fill[from[e]]++] = e;
+    }
+
+    // How far the way from v to w turns clockwise from the way back from v to u: 0 less than half
+    // a turn, 1 half a turn, 2 more, 3 the full turn (back to u, or along that way), the last of
+    // all. Two ways in one of the open halves compare by their cross product.
+    auto turn = [&](int u, int v, int w) {
+        const double bx = s.p[u].x - s.p[v].x, by = s.p[u].y - s.p[v].y;
+        const double dx = s.p[w].x - s.p[v].x, dy = s.p[w].y - s.p[v].y;
+        const double cross = bx * dy - by * dx;
+        if (w == u) return 3;
+        if (cross < 0.0) return 0;
+        if (cross == 0.0) return bx * dx + by * dy < 0.0 ? 1 : 3;  // half a turn, or none
+        return 2;
+    };
 
     CapOut result{out, capacity};
     int face[GLYPH_MAX_POINTS];
@@ -348,21 +399,24 @@ int Glyph_SweepCap(const GlyphCap& cap, GlyphCapTriangle* out, int capacity) {
             used[e] = true;
             if (k >= GLYPH_MAX_POINTS) return -1;
             face[k++] = from[e];
-            // Next: the edge out of to[e] that turns least clockwise from the way back.
-            int u = from[e], v = to[e];
-            double back = std::atan2(s.p[u].y - s.p[v].y, s.p[u].x - s.p[v].x);
-            int best = -1;
-            double bestAngle = 0.0;
-            for (int f = 0; f < edges; ++f) {
-                if (from[f] != v) continue;
-                int w = to[f];
-                double a = back - std::atan2(s.p[w].y - s.p[v].y, s.p[w].x - s.p[v].x);
-                while (a <= 0.0) a += 2.0 * M_PI;
-                while (a > 2.0 * M_PI) a -= 2.0 * M_PI;
-                if (w == u) a = 2.0 * M_PI;
-                if (best < 0 || a < bestAngle) {
+            // Next: the edge out of to[e] that turns least clockwise from the way back (the first
+            // listed of equals).
+            const int u = from[e], v = to[e];
+            int best = -1, bestTurn = 0;
+            for (int i = outFirst[v]; i < outFirst[v + 1]; ++i) {
+                const int f = outEdges[i], w = to[f];
+                const int h = turn(u, v, w);
+                bool better = best < 0 || h < bestTurn;
+                if (!better && h == bestTurn && (h == 0 || h == 2)) {
+                    // Both within one half-turn: the one the other lies clockwise of comes first.
+                    const int b = to[best];
+                    const double ax = s.p[w].x - s.p[v].x, ay = s.p[w].y - s.p[v].y;
+                    const double cx = s.p[b].x - s.p[v].x, cy = s.p[b].y - s.p[v].y;
+                    better = ax * cy - ay * cx < 0.0;
+                }
+                if (better) {
                     best = f;
-                    bestAngle = a;
+                    bestTurn = h;
                 }
             }
             if (best < 0) return -1;
@@ -481,6 +535,7 @@ struct Gen {
     bool seamed[GLYPH_MAX_CONTOURS];
     int pieceOf[GLYPH_MAX_CONTOURS];  // the outer contour that a contour belongs to
     double bandTu[GLYPH_MAX_POINTS];
+    double edgeOutward[GLYPH_MAX_POINTS][2];  // unit outward normal of the edge from point j to j + 1
     float capTu[GLYPH_MAX_POINTS], capTv[GLYPH_MAX_POINTS];
     float z[4][GLYPH_MAX_POINTS];
     uint8_t ord[4][GLYPH_MAX_CONTOURS];
@@ -590,9 +645,9 @@ struct Gen {
         q.quad = j;
         const GlyphPoint& a = Outline(c, j);
         const GlyphPoint& b = Outline(c, j1);
-        double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-        q.outward[0] = dy / len;
-        q.outward[1] = -dx / len;
+        double dx = b.x - a.x, dy = b.y - a.y;
+        q.outward[0] = edgeOutward[off[c] + j][0];
+        q.outward[1] = edgeOutward[off[c] + j][1];
         q.outward[2] = band == GLYPH_FRONT_BEVEL ? -1.0 : band == GLYPH_BACK_BEVEL ? 1.0 : 0.0;
         for (int k = 0; k < 4; ++k) {
             int gi = off[c] + point[k];
@@ -730,6 +785,9 @@ struct Gen {
                 const GlyphPoint& q = gc.points[(j + 1) % n];
                 double dx = fam->texScaleX * (q.x - p.x), dy = fam->texScaleY * (q.y - p.y);
                 run += std::sqrt(dx * dx + dy * dy);
+                const double ex = q.x - p.x, ey = q.y - p.y, len = std::sqrt(ex * ex + ey * ey);
+                edgeOutward[gi][0] = ey / len;
+                edgeOutward[gi][1] = -ex / len;
                 capTu[gi] = static_cast<float>(tu0 + fam->texScaleX * (p.x - left));
                 capTv[gi] = static_cast<float>(fam->capTv0 + fam->texScaleY * p.y);
                 for (int l = 0; l < 4; ++l) z[l][gi] = lev[l];

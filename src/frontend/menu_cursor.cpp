@@ -4,6 +4,7 @@
 
 #include "frontend/menu_resources.h"
 #include "meshes/world_meshes.h"
+#include "objects/object_common.h"
 #include "platform/gfx.h"
 #include "playerdata/settings.h"
 #include "shell/frame.h"
@@ -119,8 +120,5 @@ void MenuCursor_DrawBall(GfxDevice* device) {
                                      g_ballHighIndices, BALL_HIGH_INDEX_COUNT, 0);
         return;
     }
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT, 0);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT, 0);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip3Vertices, BALL_LOW_STRIP3_VERTEX_COUNT, 0);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip4Vertices, BALL_LOW_STRIP4_VERTEX_COUNT, 0);
+    Object_DrawLowBall(device);
 }

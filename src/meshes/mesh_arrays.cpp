@@ -7,10 +7,40 @@ D3DVERTEX g_nebulaSphereVertices[NEBULA_SPHERE_VERTEX_COUNT];
 uint16_t g_nebulaSphereIndices[NEBULA_SPHERE_INDEX_COUNT];
 D3DVERTEX g_ballHighVertices[BALL_HIGH_VERTEX_COUNT];
 uint16_t g_ballHighIndices[BALL_HIGH_INDEX_COUNT];
-D3DVERTEX g_ballLowStrip1Vertices[BALL_LOW_STRIP1_VERTEX_COUNT];
-D3DVERTEX g_ballLowStrip2Vertices[BALL_LOW_STRIP2_VERTEX_COUNT];
-D3DVERTEX g_ballLowStrip3Vertices[BALL_LOW_STRIP3_VERTEX_COUNT];
-D3DVERTEX g_ballLowStrip4Vertices[BALL_LOW_STRIP4_VERTEX_COUNT];
+D3DVERTEX g_ballLowVertices[BALL_LOW_VERTEX_COUNT];
+D3DVERTEX* const g_ballLowStrip1Vertices = g_ballLowVertices;
+D3DVERTEX* const g_ballLowStrip2Vertices = g_ballLowStrip1Vertices + BALL_LOW_STRIP1_VERTEX_COUNT;
+D3DVERTEX* const g_ballLowStrip3Vertices = g_ballLowStrip2Vertices + BALL_LOW_STRIP2_VERTEX_COUNT;
+D3DVERTEX* const g_ballLowStrip4Vertices = g_ballLowStrip3Vertices + BALL_LOW_STRIP3_VERTEX_COUNT;
+static_assert(BALL_LOW_STRIP1_VERTEX_COUNT + BALL_LOW_STRIP2_VERTEX_COUNT + BALL_LOW_STRIP3_VERTEX_COUNT +
+                  BALL_LOW_STRIP4_VERTEX_COUNT == BALL_LOW_VERTEX_COUNT);
+
+namespace {
+// Triangle k of a strip from vertex o: o+k, o+k+1, o+k+2 for even k; o+k+1, o+k, o+k+2 for odd
+// k, the order in which the strip draws it (same facing, same last vertex).
+struct LowBallList {
+    uint16_t index[BALL_LOW_INDEX_COUNT];
+};
+constexpr LowBallList MakeLowBallList() {
+    LowBallList list{};
+    const int counts[4] = {BALL_LOW_STRIP1_VERTEX_COUNT, BALL_LOW_STRIP2_VERTEX_COUNT, BALL_LOW_STRIP3_VERTEX_COUNT,
+                           BALL_LOW_STRIP4_VERTEX_COUNT};
+    int at = 0, first = 0;
+    for (int count : counts) {
+        for (int k = 0; k + 2 < count; ++k) {
+            const int a = first + k, b = first + k + 1;
+            list.index[at++] = static_cast<uint16_t>(k % 2 ? b : a);
+            list.index[at++] = static_cast<uint16_t>(k % 2 ? a : b);
+            list.index[at++] = static_cast<uint16_t>(first + k + 2);
+        }
+        first += count;
+    }
+    return list;
+}
+constexpr LowBallList kLowBallList = MakeLowBallList();
+static_assert(kLowBallList.index[BALL_LOW_INDEX_COUNT - 1] == BALL_LOW_VERTEX_COUNT - 1, "20 triangles fill the list");
+}  // namespace
+const uint16_t* const g_ballLowIndices = kLowBallList.index;
 float g_ballDirections[BALL_DIRECTION_COUNT][3];
 D3DVERTEX g_ballBoxFrameNearVertices[BALL_BOX_FRAME_NEAR_VERTEX_COUNT];
 uint16_t g_ballBoxFrameNearIndices[BALL_BOX_FRAME_NEAR_INDEX_COUNT];

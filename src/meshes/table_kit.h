@@ -84,6 +84,16 @@ struct Table {
     // blend of the face normals that meet at its point, each weighted by the triangle's
     // angle there; entries at one point all carry the same normal.
     void SmoothNormals(int firstTri, int lastTri) {
+        // The sums are kept per point, under the first entry at it.
+        int first[N];
+        for (int t = 0; t < N; ++t) {
+            first[t] = t;
+            for (int u = 0; u < t; ++u)
+                if (SamePoint(rows[u].p, rows[t].p)) {
+                    first[t] = first[u];
+                    break;
+                }
+        }
         V3 sum[N];
         bool named[N] = {};
         for (int k = firstTri; k < lastTri; ++k) {
@@ -95,13 +105,12 @@ struct Table {
                 const V3 e1 = rows[idx[3 * k + (i + 1) % 3]].p - rows[s].p;
                 const V3 e2 = rows[idx[3 * k + (i + 2) % 3]].p - rows[s].p;
                 const double angle = std::atan2(Len(Cross(e1, e2)), Dot(e1, e2));
-                for (int t = 0; t < N; ++t)
-                    if (SamePoint(rows[t].p, rows[s].p)) sum[t] = sum[t] + angle * n;
+                sum[first[s]] = sum[first[s]] + angle * n;
             }
             for (int i = 0; i < 3; ++i) named[idx[3 * k + i]] = true;
         }
         for (int s = 0; s < N; ++s)
-            if (named[s]) rows[s].n = Unit(sum[s]);
+            if (named[s]) rows[s].n = Unit(sum[first[s]]);
     }
     void CheckFull() const { assert(indexCount == M); }
 };

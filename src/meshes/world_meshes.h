@@ -6,7 +6,7 @@
 // (see meshes/mesh_setup.h) and only read afterwards. The counts below are the array sizes
 // and the counts every draw site passes; builder and drawer share them so they cannot drift.
 // Indexed meshes are triangle lists; the four low-detail ball strips are triangle strips
-// without indices. Every builder returns 0.
+// without indices (and, together, one list). Every builder returns 0.
 #pragma once
 #include <cstdint>
 #include "platform/d3dtypes.h"
@@ -28,15 +28,21 @@ extern D3DVERTEX g_ballHighVertices[BALL_HIGH_VERTEX_COUNT];
 extern uint16_t g_ballHighIndices[BALL_HIGH_INDEX_COUNT];
 int Mesh_BuildBallHigh(D3DVERTEX* vertices, uint16_t* indices);
 
-// Low detail: a cuboctahedron as four triangle strips, drawn in this order.
+// Low detail: a cuboctahedron as four triangle strips, in this order. The strips lie one after
+// the other in one array, so the whole ball is also one indexed triangle list: the strips'
+// twenty triangles in their order, each facing as the strip draws it.
 constexpr int BALL_LOW_STRIP1_VERTEX_COUNT = 10;
 constexpr int BALL_LOW_STRIP2_VERTEX_COUNT = 10;
 constexpr int BALL_LOW_STRIP3_VERTEX_COUNT = 4;
 constexpr int BALL_LOW_STRIP4_VERTEX_COUNT = 4;
-extern D3DVERTEX g_ballLowStrip1Vertices[BALL_LOW_STRIP1_VERTEX_COUNT];
-extern D3DVERTEX g_ballLowStrip2Vertices[BALL_LOW_STRIP2_VERTEX_COUNT];
-extern D3DVERTEX g_ballLowStrip3Vertices[BALL_LOW_STRIP3_VERTEX_COUNT];
-extern D3DVERTEX g_ballLowStrip4Vertices[BALL_LOW_STRIP4_VERTEX_COUNT];
+constexpr int BALL_LOW_VERTEX_COUNT = 28;
+constexpr int BALL_LOW_INDEX_COUNT = 60;
+extern D3DVERTEX g_ballLowVertices[BALL_LOW_VERTEX_COUNT];
+extern D3DVERTEX* const g_ballLowStrip1Vertices;  // the start of g_ballLowVertices
+extern D3DVERTEX* const g_ballLowStrip2Vertices;
+extern D3DVERTEX* const g_ballLowStrip3Vertices;
+extern D3DVERTEX* const g_ballLowStrip4Vertices;
+extern const uint16_t* const g_ballLowIndices;  // BALL_LOW_INDEX_COUNT, fixed
 
 // The twelve unit directions of the cuboctahedron, written by strip 1, read by strips 2 to 4.
 constexpr int BALL_DIRECTION_COUNT = 12;

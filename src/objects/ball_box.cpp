@@ -157,26 +157,47 @@ void BallBox::Update(const WorldObject* reference, float) {
     }
 }
 
-void BallBox::Render(GfxDevice* device, const double eye[3], int detailRadius) {
-    const bool arcade = g_worldId == WORLD_ARCADE;
-    const double e2 = Geometry_Distance2(eye, position);
-    const double near2 = Detail_Limit2(600.0, detailRadius);
-    const double far2 = Detail_Limit2(2500.0, detailRadius);
-    const float zero[3] = {0.0f, 0.0f, 0.0f};
+namespace {
 
+// The balls of boxes are many copies of small meshes: each look goes in one draw.
+MeshBatch g_batch;
+
+// The material of a far frame: its colour as the emissive, no diffuse, no alpha.
+void SetFarMaterial(const float frameColour[3]) {
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
     g_materialDesc.diffuse.a = 0.0f;
     g_materialDesc.emissive.a = 0.0f;
+    SetEmissiveAndDiffuse(frameColour, 1.0f, zero);
+}
 
-    Matrix_BuildWorld(&g_worldMatrix, position, spin, 1.0);
-    if (e2 > far2 && !arcade) {
-        SetEmissiveAndDiffuse(frameColour, 1.0f, zero);
-        Object_SetWorld(device);
-        Object_SetTexture(device, g_texCheaperBox);
-        Object_DrawMesh(device, g_ballBoxFarVertices, BALL_BOX_FAR_VERTEX_COUNT, g_ballBoxFarIndices,
-                        BALL_BOX_FAR_INDEX_COUNT);
+}  // namespace
+
+bool BallBox::FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const {
+    if (g_worldId == WORLD_ARCADE || Geometry_Distance2(eye, position) <= Detail_Limit2(2500.0, detailRadius))
+        return false;
+    *copy = {{g_ballBoxFarVertices, BALL_BOX_FAR_VERTEX_COUNT, g_ballBoxFarIndices, BALL_BOX_FAR_INDEX_COUNT},
+             g_texCheaperBox,
+             SetFarMaterial,
+             {frameColour[0], frameColour[1], frameColour[2]},
+             {}};
+    Matrix_BuildWorld(&copy->world, position, spin, 1.0);
+    return true;
+}
+
+void BallBox::Render(GfxDevice* device, const double eye[3], int detailRadius) {
+    const bool arcade = g_worldId == WORLD_ARCADE;
+    const double near2 = Detail_Limit2(600.0, detailRadius);
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
+
+    FarCopy farCopy;
+    if (FarCopyOf(eye, detailRadius, &farCopy)) {
+        Object_DrawFarCopy(device, farCopy);
         return;
     }
-    if (e2 > near2 && !arcade) {
+    g_materialDesc.diffuse.a = 0.0f;
+    g_materialDesc.emissive.a = 0.0f;
+    Matrix_BuildWorld(&g_worldMatrix, position, spin, 1.0);
+    if (Geometry_Distance2(eye, position) > near2 && !arcade) {
         SetEmissiveAndDiffuse(frameColour, 1.0f, zero);
         Object_SetWorld(device);
         Object_SetTexture(device, g_texBrick);
@@ -193,22 +214,25 @@ void BallBox::Render(GfxDevice* device, const double eye[3], int detailRadius) {
                         g_ballBoxFrameNearIndices, BALL_BOX_FRAME_NEAR_INDEX_COUNT);
     }
 
-    // The balls of one state in one colour, each as a ball or, far from the eye, a tetrahedron.
+    // The balls of one state in one colour: those far from the eye as tetrahedra, the others as
+    // balls, each kind in one draw with the balls in their order.
     auto drawBalls = [&](int state, const float colour[3]) {
         SetEmissiveAndDiffuse(colour, 0.2f, colour);
+        Object_SetTexture(device, g_texBrick);
         Matrix_BuildWorld(&g_worldMatrix, ballPositions[0], ballSpin, 1.0);
-        for (int b = 0; b < BALLBOX_BALLS; ++b) {
-            if (ballColours[b] != state) continue;
-            g_worldMatrix._41 = (float)ballPositions[b][0];
-            g_worldMatrix._42 = (float)ballPositions[b][1];
-            g_worldMatrix._43 = (float)ballPositions[b][2];
-            Object_SetWorld(device);
-            Object_SetTexture(device, g_texBrick);
-            if (Geometry_Distance2(eye, ballPositions[b]) > near2 && !arcade)
-                Object_DrawMesh(device, g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
-                                TETRAHEDRON_INDEX_COUNT);
-            else
-                Object_DrawBallMesh(device);
+        const ObjectMesh tetrahedron = {g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
+                                        TETRAHEDRON_INDEX_COUNT};
+        for (const bool far : {true, false}) {
+            g_batch.Begin(far ? tetrahedron : Object_BallMesh());
+            for (int b = 0; b < BALLBOX_BALLS; ++b) {
+                if (ballColours[b] != state) continue;
+                if ((Geometry_Distance2(eye, ballPositions[b]) > near2 && !arcade) != far) continue;
+                g_worldMatrix._41 = (float)ballPositions[b][0];
+                g_worldMatrix._42 = (float)ballPositions[b][1];
+                g_worldMatrix._43 = (float)ballPositions[b][2];
+                g_batch.Add(g_worldMatrix);
+            }
+            g_batch.Draw(device);
         }
     };
     drawBalls(BALLBOX_RED, unconvertedColour);

@@ -47,6 +47,8 @@ public:
     // divisor: passed by the worlds; it changes nothing.
     void Update(const WorldObject* reference, float divisor);
     void Render(GfxDevice* device, const double eye[3], int detailRadius);
+    // Far from the eye Render draws only the far frame: true, and how, in that case.
+    bool FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const;
 
     // Marks ball k converted and counts it for the box, the score and the converted total.
     void Convert(int k);

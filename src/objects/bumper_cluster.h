@@ -110,10 +110,16 @@ void Update(Cluster& c, const double viewer[3], int reference, bool collapseCoun
     if (exploded > 0 || lit > 0) c.activityFlag = 1;
 }
 
+// Whether RenderNear leaves the cluster to its far model.
+template <class Cluster>
+bool DrawnFar(const Cluster& c, const double eye[3], int reference, int detailRadius) {
+    return Geometry_Distance2(eye, c.elements[reference]->position) > Detail_Limit2(2500.0, detailRadius);
+}
+
 // Near: every element; returns false when the far model is to be drawn instead.
 template <class Cluster>
 bool RenderNear(Cluster& c, GfxDevice* device, const double eye[3], int reference, int detailRadius) {
-    if (Geometry_Distance2(eye, c.elements[reference]->position) > Detail_Limit2(2500.0, detailRadius)) return false;
+    if (DrawnFar(c, eye, reference, detailRadius)) return false;
     for (int e = 0; e < c.elementCount; ++e)
         c.elements[e]->Render(device, eye, c.debrisAngles, c.chainFlag, detailRadius);
     return true;

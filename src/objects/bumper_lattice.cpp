@@ -47,14 +47,22 @@ void BumperLattice::Update(const double viewer[3]) {
     bumper_cluster::Update(*this, viewer, BUMPER_LATTICE_CENTRE, false);
 }
 
+bool BumperLattice::FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const {
+    if (!bumper_cluster::DrawnFar(*this, eye, BUMPER_LATTICE_CENTRE, detailRadius) || explosionCounter >= 105)
+        return false;
+    *copy = {{g_bumperLatticeFarVertices, BUMPER_LATTICE_FAR_VERTEX_COUNT, g_bumperLatticeFarIndices,
+              BUMPER_LATTICE_FAR_INDEX_COUNT},
+             g_texCheapBumpers,
+             [](const float*) { bumper_cluster::SetFarMaterial(); },
+             {1.0f, 1.0f, 1.0f},
+             {}};
+    const double none[3] = {0.0, 0.0, 0.0};
+    Matrix_BuildWorld(&copy->world, elements[BUMPER_LATTICE_CENTRE]->position, none, 1.0);
+    return true;
+}
+
 void BumperLattice::Render(GfxDevice* device, const double eye[3], int detailRadius) {
     if (bumper_cluster::RenderNear(*this, device, eye, BUMPER_LATTICE_CENTRE, detailRadius)) return;
-    if (explosionCounter >= 105) return;
-    bumper_cluster::SetFarMaterial();
-    const double none[3] = {0.0, 0.0, 0.0};
-    Matrix_BuildWorld(&g_worldMatrix, elements[BUMPER_LATTICE_CENTRE]->position, none, 1.0);
-    Object_SetWorld(device);
-    Object_SetTexture(device, g_texCheapBumpers);
-    Object_DrawMesh(device, g_bumperLatticeFarVertices, BUMPER_LATTICE_FAR_VERTEX_COUNT, g_bumperLatticeFarIndices,
-                    BUMPER_LATTICE_FAR_INDEX_COUNT);
+    FarCopy copy;
+    if (FarCopyOf(eye, detailRadius, &copy)) Object_DrawFarCopy(device, copy);
 }

@@ -41,4 +41,6 @@ public:
     void Reset();
     void Update(const double viewer[3]);
     void Render(GfxDevice* device, const double eye[3], int detailRadius);
+    // Far from the eye Render draws only the far model: true, and how, in that case.
+    bool FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const;
 };

@@ -53,15 +53,22 @@ void BumperPyramid::Update(const double viewer[3]) {
     bumper_cluster::Update(*this, viewer, BUMPER_PYRAMID_REFERENCE, true);
 }
 
-void BumperPyramid::Render(GfxDevice* device, const double eye[3], int detailRadius) {
-    if (bumper_cluster::RenderNear(*this, device, eye, BUMPER_PYRAMID_REFERENCE, detailRadius)) return;
-    if (explosionCounter >= 100) return;
-    bumper_cluster::SetFarMaterial();
+bool BumperPyramid::FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const {
+    if (!bumper_cluster::DrawnFar(*this, eye, BUMPER_PYRAMID_REFERENCE, detailRadius) || explosionCounter >= 100)
+        return false;
+    *copy = {{g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices, TETRAHEDRON_INDEX_COUNT},
+             g_texCheapTetBumpers,
+             [](const float*) { bumper_cluster::SetFarMaterial(); },
+             {1.0f, 1.0f, 1.0f},
+             {}};
     const double none[3] = {0.0, 0.0, 0.0};
     // The tetrahedron of circumradius 20 grown to the pyramid's circumradius.
-    Matrix_BuildWorld(&g_worldMatrix, position, none, 35.0 / (4.0 * rootTwo / rootThree));
-    Object_SetWorld(device);
-    Object_SetTexture(device, g_texCheapTetBumpers);
-    Object_DrawMesh(device, g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
-                    TETRAHEDRON_INDEX_COUNT);
+    Matrix_BuildWorld(&copy->world, position, none, 35.0 / (4.0 * rootTwo / rootThree));
+    return true;
+}
+
+void BumperPyramid::Render(GfxDevice* device, const double eye[3], int detailRadius) {
+    if (bumper_cluster::RenderNear(*this, device, eye, BUMPER_PYRAMID_REFERENCE, detailRadius)) return;
+    FarCopy copy;
+    if (FarCopyOf(eye, detailRadius, &copy)) Object_DrawFarCopy(device, copy);
 }

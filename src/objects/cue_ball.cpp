@@ -299,9 +299,10 @@ void CueBall::RespawnAtCheckpoint() {
     if (C) {
         C->engaged = 0;
         C->readyApproach = C->readyFacing = C->readyFacing2 = C->readyLevel = 0;
-        // The craft measures its approach from a smoothed copy of the ball's path; left as it was,
-        // that copy still shows the ball beside the craft, which then takes hold of a ball sent
-        // thousands of units away and is flung off into the void. Its histories start afresh.
+        // The ball has jumped: the craft's smoothed target must start from where it is now. Left
+        // on the old place, it reads as an approach already settled, and a craft still facing its
+        // engage heading (as it does flying on from a beacon) engages at once however far away,
+        // where the rig's pull toward its distance of 200 overshoots and runs away.
         C->resetSmoothing = 1;
     }
 }

@@ -62,8 +62,7 @@ public:
 
     // Turns the frame's forward row toward `to` as seen from `from` and rebuilds the frame.
     static void SteerFrame(float frame[3][3], const double from[3], const double to[3], int keepWorldUp, int limit);
-    // Puts the ball at the craft's active checkpoint (the origin when there is none); the craft
-    // lets go of it and approaches it afresh from where it now is.
+    // Puts the ball at the craft's active checkpoint (the origin when there is none).
     void RespawnAtCheckpoint();
 
     void Render(GfxDevice* device, int guideOn, const double guideTarget[3], double guideNear, double guideFar,

@@ -26,13 +26,6 @@ namespace {
 
 bool InArcade() { return g_worldId == WORLD_ARCADE; }
 
-void DrawLowBall(GfxDevice* device) {
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip3Vertices, BALL_LOW_STRIP3_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip4Vertices, BALL_LOW_STRIP4_VERTEX_COUNT);
-}
-
 }  // namespace
 
 Interceptor::Interceptor(const InterceptorParams* params) {
@@ -410,7 +403,7 @@ void Interceptor::Render(GfxDevice* device, const double eye[3], int detailRadiu
             Object_SetWorld(device);
             Object_SetTexture(device, g_texBrick);
             if (Geometry_Distance2(eye, shotPosition[i]) <= Detail_Limit2(600.0, detailRadius) || InArcade())
-                DrawLowBall(device);
+                Object_DrawLowBall(device);
             else
                 Object_DrawMesh(device, g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
                                 TETRAHEDRON_INDEX_COUNT);

@@ -263,13 +263,79 @@ void Object_DrawMesh(GfxDevice* device, const D3DVERTEX* vertices, int vertexCou
                                  (uint32_t)indexCount);
 }
 
+ObjectMesh Object_BallMesh() {
+    if (g_displaySettings.ballDetail == 1)
+        return {g_ballHighVertices, BALL_HIGH_VERTEX_COUNT, g_ballHighIndices, BALL_HIGH_INDEX_COUNT};
+    return {g_ballLowStrip1Vertices, BALL_LOW_VERTEX_COUNT, g_ballLowIndices, BALL_LOW_INDEX_COUNT};
+}
+
 void Object_DrawBallMesh(GfxDevice* device) {
-    if (g_displaySettings.ballDetail == 1) {
-        Object_DrawMesh(device, g_ballHighVertices, BALL_HIGH_VERTEX_COUNT, g_ballHighIndices, BALL_HIGH_INDEX_COUNT);
-        return;
+    const ObjectMesh m = Object_BallMesh();
+    Object_DrawMesh(device, m.vertices, m.vertexCount, m.indices, m.indexCount);
+}
+
+void Object_DrawLowBall(GfxDevice* device) {
+    Object_DrawMesh(device, g_ballLowStrip1Vertices, BALL_LOW_VERTEX_COUNT, g_ballLowIndices, BALL_LOW_INDEX_COUNT);
+}
+
+void MeshBatch::Begin(const ObjectMesh& mesh) {
+    mesh_ = mesh;
+    count_ = 0;
+    vertices_.clear();
+}
+
+void MeshBatch::Add(const D3DMATRIX& m) {
+    for (int i = 0; i < mesh_.vertexCount; ++i) {
+        const D3DVERTEX& v = mesh_.vertices[i];
+        D3DVERTEX o = v;
+        o.x = v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41;
+        o.y = v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42;
+        o.z = v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43;
+        o.nx = v.nx * m._11 + v.ny * m._21 + v.nz * m._31;
+        o.ny = v.nx * m._12 + v.ny * m._22 + v.nz * m._32;
+        o.nz = v.nx * m._13 + v.ny * m._23 + v.nz * m._33;
+        vertices_.push_back(o);
     }
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip3Vertices, BALL_LOW_STRIP3_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip4Vertices, BALL_LOW_STRIP4_VERTEX_COUNT);
+    ++count_;
+}
+
+void MeshBatch::Draw(GfxDevice* device) {
+    if (count_ == 0 || mesh_.vertexCount < 1) return;
+    static const D3DMATRIX identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    device->SetTransform(D3DTRANSFORMSTATE_WORLD, &identity);
+    const int perDraw = 65536 / mesh_.vertexCount;
+    for (int first = 0; first < count_; first += perDraw) {
+        const int copies = count_ - first < perDraw ? count_ - first : perDraw;
+        indices_.clear();
+        for (int c = 0; c < copies; ++c)
+            for (int k = 0; k < mesh_.indexCount; ++k)
+                indices_.push_back((uint16_t)(c * mesh_.vertexCount + mesh_.indices[k]));
+        Object_DrawMesh(device, &vertices_[(size_t)first * (size_t)mesh_.vertexCount], copies * mesh_.vertexCount,
+                        indices_.data(), (int)indices_.size());
+    }
+}
+
+bool FarCopy::SameLook(const FarCopy& o) const {
+    return mesh.vertices == o.mesh.vertices && mesh.vertexCount == o.mesh.vertexCount &&
+           mesh.indices == o.mesh.indices && mesh.indexCount == o.mesh.indexCount && texture == o.texture &&
+           setMaterial == o.setMaterial && colour[0] == o.colour[0] && colour[1] == o.colour[1] &&
+           colour[2] == o.colour[2];
+}
+
+void Object_DrawFarCopy(GfxDevice* device, const FarCopy& copy) {
+    copy.setMaterial(copy.colour);
+    g_worldMatrix = copy.world;
+    Object_SetWorld(device);
+    Object_SetTexture(device, copy.texture);
+    Object_DrawMesh(device, copy.mesh.vertices, copy.mesh.vertexCount, copy.mesh.indices, copy.mesh.indexCount);
+}
+
+void Object_DrawFarCopies(GfxDevice* device, const FarCopy& look, const std::vector<D3DMATRIX>& worlds) {
+    static MeshBatch batch;
+    look.setMaterial(look.colour);
+    Object_SetTexture(device, look.texture);
+    batch.Begin(look.mesh);
+    for (const D3DMATRIX& w : worlds) batch.Add(w);
+    batch.Draw(device);
+    if (!worlds.empty()) g_worldMatrix = worlds.back();
 }

@@ -11,6 +11,7 @@
 // Render(device, eye, detailRadius) once per drawn frame; the world's clean-up deletes it.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/d3dtypes.h"
 
@@ -176,6 +177,86 @@ void Object_SetWorld(GfxDevice* device);
 // An indexed triangle list of D3DVERTEX.
 void Object_DrawMesh(GfxDevice* device, const D3DVERTEX* vertices, int vertexCount, const uint16_t* indices,
                      int indexCount);
-// The ball mesh of radius 10 at the display settings' ball detail: with High the indexed list of
-// the polyhedral ball, otherwise the four triangle strips of the cuboctahedron in order.
+// An indexed triangle list: its arrays and counts.
+struct ObjectMesh {
+    const D3DVERTEX* vertices;
+    int vertexCount;
+    const uint16_t* indices;
+    int indexCount;
+};
+
+// The ball of radius 10 at the display settings' ball detail: with High the polyhedral ball,
+// otherwise the cuboctahedron's four strips as one list (starting at g_ballLowStrip1Vertices).
+ObjectMesh Object_BallMesh();
+// That ball in one draw.
 void Object_DrawBallMesh(GfxDevice* device);
+// The low-detail ball in one draw, whatever the ball detail.
+void Object_DrawLowBall(GfxDevice* device);
+
+// Copies of one small mesh, each placed by its own world matrix (a rotation with a uniform scale
+// and a translation), drawn as one indexed list under the identity world transform: the copies'
+// positions and normals are transformed here and keep their order, so the picture is that of
+// one draw per copy. Copies beyond the 65536 vertices a list can index go in further draws.
+class MeshBatch {
+public:
+    void Begin(const ObjectMesh& mesh);  // empties the batch
+    void Add(const D3DMATRIX& world);
+    int Count() const { return count_; }
+    // Sets the identity world transform and draws the copies (nothing when there are none).
+    void Draw(GfxDevice* device);
+
+private:
+    ObjectMesh mesh_{};
+    int count_ = 0;
+    std::vector<D3DVERTEX> vertices_;
+    std::vector<uint16_t> indices_;
+};
+
+// An object drawn far away as one copy of a small mesh: the mesh placed by a world matrix, on a
+// texture slot, with the shared material set by setMaterial(colour).
+struct FarCopy {
+    ObjectMesh mesh;
+    MipTexture* texture;
+    void (*setMaterial)(const float colour[3]);
+    float colour[3];
+    D3DMATRIX world;
+
+    // Everything but the world matrix is the same: the two can share a draw.
+    bool SameLook(const FarCopy& other) const;
+};
+
+// One far copy: its material, world (g_worldMatrix), texture and mesh.
+void Object_DrawFarCopy(GfxDevice* device, const FarCopy& copy);
+// Copies of one look at each of the world matrices, in one draw (g_worldMatrix left at the last).
+void Object_DrawFarCopies(GfxDevice* device, const FarCopy& look, const std::vector<D3DMATRIX>& worlds);
+
+// Renders objects[first .. end - 1] in order, skipping empty slots, as each object's Render
+// would; a run of objects drawn as far copies of one look goes in one draw. T provides
+// bool FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const, which tells whether
+// its Render would draw just that copy, and Render(device, eye, detailRadius).
+template <class T>
+void Object_RenderAll(T* const* objects, int first, int end, GfxDevice* device, const double eye[3],
+                      int detailRadius) {
+    static std::vector<D3DMATRIX> worlds;
+    FarCopy look, next;
+    for (int i = first; i < end;) {
+        T* object = objects[i];
+        if (!object || !object->FarCopyOf(eye, detailRadius, &look)) {
+            if (object) object->Render(device, eye, detailRadius);
+            ++i;
+            continue;
+        }
+        worlds.assign(1, look.world);
+        int after = i + 1;
+        for (; after < end; ++after) {
+            if (!objects[after]) continue;
+            if (!objects[after]->FarCopyOf(eye, detailRadius, &next) || !next.SameLook(look)) break;
+            worlds.push_back(next.world);
+        }
+        if (worlds.size() == 1)
+            object->Render(device, eye, detailRadius);
+        else
+            Object_DrawFarCopies(device, look, worlds);
+        i = after;
+    }
+}

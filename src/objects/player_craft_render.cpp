@@ -35,13 +35,6 @@ void RowsToMatrix(D3DMATRIX& m, float s, const float x[3], const float y[3], con
     m._41 = t[0], m._42 = t[1], m._43 = t[2], m._44 = 1.0f;
 }
 
-void DrawLowBall(GfxDevice* device) {
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip1Vertices, BALL_LOW_STRIP1_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip2Vertices, BALL_LOW_STRIP2_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip3Vertices, BALL_LOW_STRIP3_VERTEX_COUNT);
-    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, g_ballLowStrip4Vertices, BALL_LOW_STRIP4_VERTEX_COUNT);
-}
-
 // One crane half's frame: forward toward the ball at the jaw's height, up as near the world's up
 // as the forward axis allows.
 void CraneFrame(const float origin[3], const double T[3], const double jaw[3], float side[3], float up[3],
@@ -132,7 +125,7 @@ void PlayerCraft::Render(GfxDevice* device) {
                 shotMatrix._43 = static_cast<float>(shotPosition[i][2]);
                 device->SetTransform(D3DTRANSFORMSTATE_WORLD, &shotMatrix);
                 Object_SetTexture(device, g_texBrick);
-                DrawLowBall(device);
+                Object_DrawLowBall(device);
             }
         }
     }

@@ -37,6 +37,7 @@ GLuint g_program = 0, g_gammaTex = 0;
 bool g_programTried = false;
 uint16_t g_ramp[3][256];
 bool g_rampSet = false;
+bool g_rampIdentity = true;  // every entry shows its own value: the present is a plain copy
 
 // Test seams.
 int g_limitW = 0, g_limitH = 0;
@@ -330,19 +331,24 @@ HRESULT DisplayFramework::ShowFrame() {
         lost_ = false;
         return DDERR_SURFACELOST;
     }
-    EnsurePresentProgram();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(g_window, &dw, &dh);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Largest rectangle of the back buffer's aspect that fits, centred.
     const double sx = static_cast<double>(dw) / width_, sy = static_cast<double>(dh) / height_;
     const double s = std::min(sx, sy);
     const int vw = static_cast<int>(width_ * s), vh = static_cast<int>(height_ * s);
-    glViewport((dw - vw) / 2, (dh - vh) / 2, vw, vh);
+    const int vx = (dw - vw) / 2, vy = (dh - vh) / 2;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    // A ramp that shows every value as itself needs no lookup: the back buffer is drawn on the
+    // screen as it is. (A framebuffer blit would copy it as well, but on the software rasteriser
+    // the blit waits for the frame to be drawn, where the textured quad is queued behind it.)
+    const bool lookUp = !g_rampIdentity;
+    if (lookUp) EnsurePresentProgram();
+    glViewport(0, 0, dw, dh);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(vx, vy, vw, vh);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -357,10 +363,11 @@ HRESULT DisplayFramework::ShowFrame() {
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, g_gammaTex);
+    glBindTexture(GL_TEXTURE_2D, lookUp ? g_gammaTex : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g_colourTex);
-    if (g_program) {
+    const bool program = lookUp && g_program;
+    if (program) {
         glUseProgram(g_program);
         glUniform1i(glGetUniformLocation(g_program, "scene"), 0);
         glUniform1i(glGetUniformLocation(g_program, "ramp"), 1);
@@ -374,7 +381,7 @@ HRESULT DisplayFramework::ShowFrame() {
     glTexCoord2f(1, 1); glVertex2f(1, 1);
     glTexCoord2f(0, 1); glVertex2f(-1, 1);
     glEnd();
-    if (g_program) glUseProgram(0);
+    if (program) glUseProgram(0);
     glDisable(GL_TEXTURE_2D);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -398,6 +405,7 @@ HRESULT DisplayFramework::ShowFrame() {
     SDL_GL_SwapWindow(g_window);
     glBindFramebuffer(GL_FRAMEBUFFER, g_fbo);
     glViewport(0, 0, width_, height_);
+    device_->InvalidateState();  // the pass above changed what the device sent
     return S_OK;
 }
 
@@ -412,10 +420,17 @@ HRESULT DisplayFramework::SetGammaRamp(const uint16_t red[256], const uint16_t g
     std::memcpy(g_ramp[1], green, sizeof g_ramp[1]);
     std::memcpy(g_ramp[2], blue, sizeof g_ramp[2]);
     g_rampSet = true;
-    if (g_context && !g_headless) {
+    // An entry shows as the 8-bit value nearest to it (its 16 bits / 257): identity when that is
+    // the entry's own index everywhere.
+    g_rampIdentity = true;
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < 256; ++i)
+            if ((g_ramp[c][i] + 128) / 257 != i) g_rampIdentity = false;
+    if (g_context && !g_headless && !g_rampIdentity) {
         EnsurePresentProgram();
         UploadRamp();
         glBindFramebuffer(GL_FRAMEBUFFER, g_fbo);
+        if (device_) device_->InvalidateState();  // the upload bound textures of its own
     }
     return S_OK;
 }

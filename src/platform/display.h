@@ -100,7 +100,8 @@ public:
     // 0 while the display can be drawn; DDERR_NOEXCLUSIVEMODE while the window is minimised or
     // hidden (the device is lost).
     HRESULT TestCooperativeLevel();
-    // Scales the back buffer to the screen (aspect kept, gamma applied) and shows it.
+    // Scales the back buffer to the screen (aspect kept, gamma applied) and shows it. Under a
+    // ramp that shows every value as itself the back buffer is drawn plainly, with no lookup.
     // DDERR_SURFACELOST once after the display was lost, so the caller restores.
     HRESULT ShowFrame();
     HRESULT RestoreSurfaces();

@@ -1,6 +1,7 @@
-// The 3D device on OpenGL 2.1 fixed function. Every draw sets the whole GL state it depends on
-// from the device's recorded state, so nothing else that touches GL (the present pass, the 2D
-// text) can leave a draw wrong.
+// The 3D device on OpenGL 2.1 fixed function. Before each draw the device brings GL to its
+// recorded state, sending only what differs from a shadow of what it sent last. Whatever else
+// touches GL (the 2D text here, the display's present pass and gamma upload, a new context)
+// invalidates the shadow, and the next draw sends the whole state again.
 #define GL_GLEXT_PROTOTYPES 1
 #include "platform/gfx.h"
 
@@ -78,6 +79,25 @@ struct GfxDevice::Impl {
     std::unordered_map<const void*, Buffer> vertexBuffers;
     std::unordered_map<const void*, Buffer> indexBuffers;
     unsigned generation = 0;  // changes whenever a new GL context is bound
+
+    // What the device last sent to GL. Meaningful only while valid; a GL name of ~0u means
+    // "not known", so the next draw binds again.
+    struct Shadow {
+        bool valid = false;
+        D3DMATRIX projection{}, view{}, world{};
+        int lightCount = 0;
+        D3DLIGHT lights[8]{};
+        bool specular = true;  // the specular enable the lights and material were sent with
+        uint32_t ambient = 0;
+        D3DMATERIAL material{};
+        uint32_t cullMode = 0;
+        bool zEnable = false, zWrite = false, blend = false, dither = false;
+        uint32_t srcBlend = 0, destBlend = 0;
+        bool textureOn = false;
+        GLuint textureName = ~0u;
+        GLuint arrayBuffer = ~0u, elementBuffer = ~0u;
+        const void* arrays = nullptr;  // base of the vertex pointers (offset 0 in a buffer object)
+    } shadow;
 };
 
 static unsigned g_glGeneration = 0;
@@ -175,6 +195,7 @@ HRESULT GfxViewport::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags,
                  ((colour >> 24) & 255) / 255.0f);
     glClearDepth(z);
     glDepthMask(GL_TRUE);
+    device_->impl_->shadow.zWrite = true;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLbitfield bits = 0;
     if (flags & D3DCLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
@@ -210,7 +231,12 @@ void GfxTexture::Release() {
         auto& v = device_->textures_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
         if (device_->texture_ == this) device_->texture_ = nullptr;
-        if (device_->gl_ && glName_ && glGeneration_ == g_glGeneration) glDeleteTextures(1, &glName_);
+        if (device_->gl_ && glName_ && glGeneration_ == g_glGeneration) {
+            glDeleteTextures(1, &glName_);
+            // GL unbinds a deleted texture, and may give its name to the next one made.
+            auto& sh = device_->impl_->shadow;
+            if (sh.textureName == glName_) sh.textureName = ~0u;
+        }
     }
     delete this;
 }
@@ -419,113 +445,212 @@ void GfxDevice::TraceDraw(D3DPRIMITIVETYPE type, bool indexed, const D3DVERTEX* 
     e.alphaBlend = renderState_[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
     e.zEnable = renderState_[D3DRENDERSTATE_ZENABLE] != 0;
     if (!lights_.empty()) e.light = lights_.front()->desc_;
+    e.ambient = ambient_;
+    e.cullMode = renderState_[D3DRENDERSTATE_CULLMODE];
+    e.srcBlend = renderState_[D3DRENDERSTATE_SRCBLEND];
+    e.destBlend = renderState_[D3DRENDERSTATE_DESTBLEND];
+    e.zWrite = renderState_[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+    e.specular = renderState_[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    e.dither = renderState_[D3DRENDERSTATE_DITHERENABLE] != 0;
+    e.minFilter = minFilter_;
+    e.magFilter = magFilter_;
+    if (!InStaticStorage(v)) e.vertexCopy.assign(v, v + vc);
+    if (indexed && !InStaticStorage(idx)) e.indexCopy.assign(idx, idx + ic);
     g_trace.push_back(std::move(e));
 }
 
-void GfxDevice::ApplyState(const D3DVERTEX* vertices) {
-    // Projection: the left-handed 0..1 depth of the game's matrices becomes GL's -1..1
-    // (z' = 2z - w), applied after the game's projection.
-    D3DMATRIX p = projection_;
-    float* pf = &p._11;
-    for (int r = 0; r < 4; ++r) pf[r * 4 + 2] = 2.0f * pf[r * 4 + 2] - pf[r * 4 + 3];
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(&p._11);
+namespace {
 
-    // Lights are given in world space: place them under the view alone, then add the world.
+bool Differs(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) != 0; }
+
+// The state every draw shares and nothing in the device changes: sent once after the shadow
+// was invalidated.
+void SendFixedState() {
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(&view_._11);
     glEnable(GL_LIGHTING);
     glEnable(GL_NORMALIZE);
-    const float zero[4] = {0, 0, 0, 1};
-    const float amb[4] = {((ambient_ >> 16) & 255) / 255.0f, ((ambient_ >> 8) & 255) / 255.0f,
-                          (ambient_ & 255) / 255.0f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, amb);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    const bool specular = renderState_[D3DRENDERSTATE_SPECULARENABLE] != 0;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= static_cast<int>(lights_.size())) {
-            glDisable(GL_LIGHT0 + i);
-            continue;
-        }
-        const D3DLIGHT& L = lights_[static_cast<size_t>(i)]->desc_;
-        const GLenum id = GL_LIGHT0 + i;
-        glEnable(id);
-        const float col[4] = {L.dcvColor.r, L.dcvColor.g, L.dcvColor.b, 1.0f};
-        glLightfv(id, GL_AMBIENT, zero);
-        glLightfv(id, GL_DIFFUSE, col);
-        glLightfv(id, GL_SPECULAR, specular ? col : zero);
-        if (L.dltType == D3DLIGHT_DIRECTIONAL) {
-            const float dir[4] = {-L.dvDirection.x, -L.dvDirection.y, -L.dvDirection.z, 0.0f};
-            glLightfv(id, GL_POSITION, dir);
-        } else {
-            const float pos[4] = {L.dvPosition.x, L.dvPosition.y, L.dvPosition.z, 1.0f};
-            glLightfv(id, GL_POSITION, pos);
-        }
-        float a0 = L.dvAttenuation0, a1 = L.dvAttenuation1, a2 = L.dvAttenuation2;
-        if (a0 <= 0 && a1 <= 0 && a2 <= 0) a0 = 1.0f;  // no attenuation given: full strength
-        glLightf(id, GL_CONSTANT_ATTENUATION, std::max(a0, 0.0f));
-        glLightf(id, GL_LINEAR_ATTENUATION, std::max(a1, 0.0f));
-        glLightf(id, GL_QUADRATIC_ATTENUATION, std::max(a2, 0.0f));
-        glLightf(id, GL_SPOT_CUTOFF, 180.0f);
-    }
-    glMultMatrixf(&world_._11);
-
-    D3DMATERIAL m{};
-    if (const D3DMATERIAL* cm = CurrentMaterial()) m = *cm;
-    auto put = [](GLenum what, const D3DCOLORVALUE& c) {
-        const float v[4] = {c.r, c.g, c.b, c.a};
-        glMaterialfv(GL_FRONT_AND_BACK, what, v);
-    };
-    put(GL_EMISSION, m.emissive);
-    put(GL_AMBIENT, m.ambient);
-    put(GL_DIFFUSE, m.diffuse);  // its alpha is the drawn alpha
-    put(GL_SPECULAR, specular ? m.specular : D3DCOLORVALUE{0, 0, 0, 1});
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m.power, 0.0f, 128.0f));
-
-    switch (renderState_[D3DRENDERSTATE_CULLMODE]) {
-        case D3DCULL_NONE: glDisable(GL_CULL_FACE); break;
-        case D3DCULL_CW:
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(GL_CCW);
-            break;
-        default:  // counter-clockwise on screen is the back
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(GL_CW);
-            break;
-    }
-    if (renderState_[D3DRENDERSTATE_ZENABLE]) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(renderState_[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
-    if (renderState_[D3DRENDERSTATE_ALPHABLENDENABLE]) {
-        glEnable(GL_BLEND);
-        glBlendFunc(BlendFactor(renderState_[D3DRENDERSTATE_SRCBLEND]),
-                    BlendFactor(renderState_[D3DRENDERSTATE_DESTBLEND]));
-    } else {
-        glDisable(GL_BLEND);
-    }
-    if (renderState_[D3DRENDERSTATE_DITHERENABLE])
-        glEnable(GL_DITHER);
-    else
-        glDisable(GL_DITHER);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_SCISSOR_TEST);
     glShadeModel(GL_SMOOTH);
     glPointSize(1.0f);
-
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
+void SendLight(GLenum id, const D3DLIGHT& L, bool specular) {
+    const float zero[4] = {0, 0, 0, 1};
+    const float col[4] = {L.dcvColor.r, L.dcvColor.g, L.dcvColor.b, 1.0f};
+    glLightfv(id, GL_AMBIENT, zero);
+    glLightfv(id, GL_DIFFUSE, col);
+    glLightfv(id, GL_SPECULAR, specular ? col : zero);
+    float a0 = L.dvAttenuation0, a1 = L.dvAttenuation1, a2 = L.dvAttenuation2;
+    if (a0 <= 0 && a1 <= 0 && a2 <= 0) a0 = 1.0f;  // no attenuation given: full strength
+    glLightf(id, GL_CONSTANT_ATTENUATION, std::max(a0, 0.0f));
+    glLightf(id, GL_LINEAR_ATTENUATION, std::max(a1, 0.0f));
+    glLightf(id, GL_QUADRATIC_ATTENUATION, std::max(a2, 0.0f));
+    glLightf(id, GL_SPOT_CUTOFF, 180.0f);
+}
+
+// Placed under the modelview matrix of the moment (the view alone).
+void SendLightPlace(GLenum id, const D3DLIGHT& L) {
+    if (L.dltType == D3DLIGHT_DIRECTIONAL) {
+        const float dir[4] = {-L.dvDirection.x, -L.dvDirection.y, -L.dvDirection.z, 0.0f};
+        glLightfv(id, GL_POSITION, dir);
+    } else {
+        const float pos[4] = {L.dvPosition.x, L.dvPosition.y, L.dvPosition.z, 1.0f};
+        glLightfv(id, GL_POSITION, pos);
+    }
+}
+
+void SendColour(GLenum what, const D3DCOLORVALUE& c) {
+    const float v[4] = {c.r, c.g, c.b, c.a};
+    glMaterialfv(GL_FRONT_AND_BACK, what, v);
+}
+
+}  // namespace
+
+void GfxDevice::InvalidateState() { impl_->shadow.valid = false; }
+
+void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertices) {
+    Impl::Shadow& sh = impl_->shadow;
+    const bool all = !sh.valid;
+    if (all) {
+        SendFixedState();
+        sh.textureName = sh.arrayBuffer = sh.elementBuffer = ~0u;
+    }
+
+    // Projection: the left-handed 0..1 depth of the game's matrices becomes GL's -1..1
+    // (z' = 2z - w), applied after the game's projection.
+    if (all || Differs(&sh.projection, &projection_, sizeof projection_)) {
+        D3DMATRIX p = projection_;
+        float* pf = &p._11;
+        for (int r = 0; r < 4; ++r) pf[r * 4 + 2] = 2.0f * pf[r * 4 + 2] - pf[r * 4 + 3];
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixf(&p._11);
+        glMatrixMode(GL_MODELVIEW);
+        sh.projection = projection_;
+    }
+
+    // Lights are given in world space: they are placed under the view alone, then the world is
+    // added. Their colours and attenuation go only when they change.
+    const bool specular = renderState_[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    const int lightCount = std::min<int>(static_cast<int>(lights_.size()), 8);
+    if (all || ambient_ != sh.ambient) {
+        const float amb[4] = {((ambient_ >> 16) & 255) / 255.0f, ((ambient_ >> 8) & 255) / 255.0f,
+                              (ambient_ & 255) / 255.0f, 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, amb);
+        sh.ambient = ambient_;
+    }
+    bool placeLights = all || lightCount != sh.lightCount;
+    for (int i = 0; i < 8; ++i) {
+        const GLenum id = GL_LIGHT0 + i;
+        if (i >= lightCount) {
+            if (all || i < sh.lightCount) glDisable(id);
+            continue;
+        }
+        const D3DLIGHT& L = lights_[static_cast<size_t>(i)]->desc_;
+        const bool fresh = all || i >= sh.lightCount;
+        if (fresh) glEnable(id);
+        if (fresh || specular != sh.specular || Differs(&L, &sh.lights[i], sizeof L)) {
+            SendLight(id, L, specular);
+            placeLights = true;
+            sh.lights[i] = L;
+        }
+    }
+    sh.lightCount = lightCount;
+    const bool viewChanged = all || Differs(&sh.view, &view_, sizeof view_);
+    if (viewChanged || placeLights || Differs(&sh.world, &world_, sizeof world_)) {
+        glLoadMatrixf(&view_._11);
+        if (viewChanged || placeLights)
+            for (int i = 0; i < lightCount; ++i) SendLightPlace(GL_LIGHT0 + i, lights_[static_cast<size_t>(i)]->desc_);
+        glMultMatrixf(&world_._11);
+        sh.view = view_;
+        sh.world = world_;
+    }
+
+    D3DMATERIAL m{};
+    if (const D3DMATERIAL* cm = CurrentMaterial()) m = *cm;
+    if (!specular) m.specular = D3DCOLORVALUE{0, 0, 0, 1};
+    D3DMATERIAL& sm = sh.material;
+    if (all || Differs(&m.emissive, &sm.emissive, sizeof m.emissive)) SendColour(GL_EMISSION, m.emissive);
+    if (all || Differs(&m.ambient, &sm.ambient, sizeof m.ambient)) SendColour(GL_AMBIENT, m.ambient);
+    if (all || Differs(&m.diffuse, &sm.diffuse, sizeof m.diffuse)) SendColour(GL_DIFFUSE, m.diffuse);  // its alpha is the drawn alpha
+    if (all || Differs(&m.specular, &sm.specular, sizeof m.specular)) SendColour(GL_SPECULAR, m.specular);
+    if (all || Differs(&m.power, &sm.power, sizeof m.power))
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m.power, 0.0f, 128.0f));
+    sm = m;
+    sh.specular = specular;
+
+    const uint32_t cull = renderState_[D3DRENDERSTATE_CULLMODE];
+    if (all || cull != sh.cullMode) {
+        switch (cull) {
+            case D3DCULL_NONE: glDisable(GL_CULL_FACE); break;
+            case D3DCULL_CW:
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(GL_CCW);
+                break;
+            default:  // counter-clockwise on screen is the back
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(GL_CW);
+                break;
+        }
+        sh.cullMode = cull;
+    }
+    const bool zEnable = renderState_[D3DRENDERSTATE_ZENABLE] != 0;
+    if (all || zEnable != sh.zEnable) {
+        if (zEnable) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        sh.zEnable = zEnable;
+    }
+    const bool zWrite = renderState_[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+    if (all || zWrite != sh.zWrite) {
+        glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+        sh.zWrite = zWrite;
+    }
+    const bool blend = renderState_[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
+    const uint32_t src = renderState_[D3DRENDERSTATE_SRCBLEND], dest = renderState_[D3DRENDERSTATE_DESTBLEND];
+    if (all || blend != sh.blend) {
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        sh.blend = blend;
+    }
+    if (blend && (all || src != sh.srcBlend || dest != sh.destBlend || !sh.srcBlend)) {
+        glBlendFunc(BlendFactor(src), BlendFactor(dest));
+        sh.srcBlend = src;
+        sh.destBlend = dest;
+    }
+    const bool dither = renderState_[D3DRENDERSTATE_DITHERENABLE] != 0;
+    if (all || dither != sh.dither) {
+        if (dither)
+            glEnable(GL_DITHER);
+        else
+            glDisable(GL_DITHER);
+        sh.dither = dither;
+    }
+
     GfxTexture* t = texture_;
     if (t) {
         if (!t->glName_ || t->glGeneration_ != g_glGeneration) {
             glGenTextures(1, &t->glName_);
             t->glGeneration_ = g_glGeneration;
+            t->glMinFilter_ = t->glMagFilter_ = 0;
             glBindTexture(GL_TEXTURE_2D, t->glName_);
+            sh.textureName = t->glName_;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             for (int i = 0; i < t->LevelCount(); ++i) {
                 const Image& lv = t->levels_[static_cast<size_t>(i)];
@@ -537,42 +662,63 @@ void GfxDevice::ApplyState(const D3DVERTEX* vertices) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         }
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, t->glName_);
+        if (all || !sh.textureOn) {
+            glEnable(GL_TEXTURE_2D);
+            sh.textureOn = true;
+        }
+        if (sh.textureName != t->glName_) {
+            glBindTexture(GL_TEXTURE_2D, t->glName_);
+            sh.textureName = t->glName_;
+        }
+        // The filters belong to the texture object: sent when they differ from its own.
         const bool linMin = minFilter_ == D3DTFN_LINEAR;
         GLenum minf = linMin ? GL_LINEAR : GL_NEAREST;
         if (mipFilter_ == D3DTFP_POINT) minf = linMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
         if (mipFilter_ == D3DTFP_LINEAR) minf = linMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minf));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter_ == D3DTFG_LINEAR ? GL_LINEAR : GL_NEAREST);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    } else {
+        const GLenum magf = magFilter_ == D3DTFG_LINEAR ? GL_LINEAR : GL_NEAREST;
+        if (t->glMinFilter_ != minf) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minf));
+            t->glMinFilter_ = minf;
+        }
+        if (t->glMagFilter_ != magf) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magf));
+            t->glMagFilter_ = magf;
+        }
+    } else if (all || sh.textureOn) {
         glDisable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        sh.textureOn = false;
     }
 
     // Vertex arrays: static meshes from their buffer object, anything else from client memory.
-    const char* base = reinterpret_cast<const char*>(vertices);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(D3DVERTEX), base);
-    glNormalPointer(GL_FLOAT, sizeof(D3DVERTEX), base + 12);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(D3DVERTEX), base + 24);
+    if (sh.arrayBuffer != vertexBuffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        sh.arrayBuffer = vertexBuffer;
+        sh.arrays = reinterpret_cast<const void*>(1);  // the pointers must be given again
+    }
+    if (sh.arrays != clientVertices) {
+        const char* base = reinterpret_cast<const char*>(clientVertices);
+        glVertexPointer(3, GL_FLOAT, sizeof(D3DVERTEX), base);
+        glNormalPointer(GL_FLOAT, sizeof(D3DVERTEX), base + 12);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(D3DVERTEX), base + 24);
+        sh.arrays = clientVertices;
+    }
+    sh.valid = true;
 }
 
 namespace {
 
 // Returns the buffer object holding bytes at p (uploading it on first use), or 0 to use client
 // memory. Only arrays in static storage are kept: they never change after start-up.
+// bound is the device's shadow of the target's binding: an upload changes the binding, so the
+// draw binds again (and, for vertices, gives its pointers again).
 GLuint StaticBuffer(std::unordered_map<const void*, GfxDevice::Impl::Buffer>& cache, GLenum target,
-                    const void* p, size_t bytes, uint32_t maxIndex = 0) {
+                    GLuint& bound, const void* p, size_t bytes, uint32_t maxIndex = 0) {
     if (!InStaticStorage(p)) return 0;
     auto& b = cache[p];
     if (!b.name) glGenBuffers(1, &b.name);
     if (b.bytes < bytes) {
         glBindBuffer(target, b.name);
+        bound = ~0u;
         glBufferData(target, static_cast<GLsizeiptr>(bytes), p, GL_STATIC_DRAW);
         b.bytes = bytes;
         b.maxIndex = maxIndex;
@@ -604,11 +750,16 @@ HRESULT GfxDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, con
     if (g_traceOn) TraceDraw(type, true, vertices, vertexCount, indices, indexCount);
     if (!gl_ || indexCount == 0) return S_OK;
 
-    GLuint vb = StaticBuffer(impl_->vertexBuffers, GL_ARRAY_BUFFER, vertices, vertexCount * sizeof(D3DVERTEX));
-    glBindBuffer(GL_ARRAY_BUFFER, vb);
-    ApplyState(vb ? nullptr : vertices);
-    GLuint ib = StaticBuffer(impl_->indexBuffers, GL_ELEMENT_ARRAY_BUFFER, indices, indexCount * 2u, maxIndex);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib);
+    Impl::Shadow& sh = impl_->shadow;
+    GLuint vb = StaticBuffer(impl_->vertexBuffers, GL_ARRAY_BUFFER, sh.arrayBuffer, vertices,
+                             vertexCount * sizeof(D3DVERTEX));
+    GLuint ib = StaticBuffer(impl_->indexBuffers, GL_ELEMENT_ARRAY_BUFFER, sh.elementBuffer, indices,
+                             indexCount * 2u, maxIndex);
+    ApplyState(vb, vb ? nullptr : vertices);
+    if (sh.elementBuffer != ib) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib);
+        sh.elementBuffer = ib;
+    }
     GLenum mode = type == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP
                   : type == D3DPT_TRIANGLEFAN ? GL_TRIANGLE_FAN
                   : type == D3DPT_LINELIST    ? GL_LINES
@@ -616,8 +767,6 @@ HRESULT GfxDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, con
                                               : GL_TRIANGLES;
     glDrawRangeElements(mode, 0, maxIndex, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
                         ib ? nullptr : indices);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return S_OK;
 }
 
@@ -626,9 +775,9 @@ HRESULT GfxDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, const D3DV
     if (!vertices || fvf != D3DFVF_VERTEX) return E_INVALIDARG;
     if (g_traceOn) TraceDraw(type, false, vertices, vertexCount, nullptr, 0);
     if (!gl_ || vertexCount == 0) return S_OK;
-    GLuint vb = StaticBuffer(impl_->vertexBuffers, GL_ARRAY_BUFFER, vertices, vertexCount * sizeof(D3DVERTEX));
-    glBindBuffer(GL_ARRAY_BUFFER, vb);
-    ApplyState(vb ? nullptr : vertices);
+    GLuint vb = StaticBuffer(impl_->vertexBuffers, GL_ARRAY_BUFFER, impl_->shadow.arrayBuffer, vertices,
+                             vertexCount * sizeof(D3DVERTEX));
+    ApplyState(vb, vb ? nullptr : vertices);
     GLenum mode = type == D3DPT_POINTLIST       ? GL_POINTS
                   : type == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP
                   : type == D3DPT_TRIANGLEFAN   ? GL_TRIANGLE_FAN
@@ -636,7 +785,6 @@ HRESULT GfxDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, const D3DV
                   : type == D3DPT_LINESTRIP     ? GL_LINE_STRIP
                                                 : GL_TRIANGLES;
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertexCount));
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     return S_OK;
 }
 
@@ -700,6 +848,7 @@ HRESULT GfxDevice::DrawText(int x, int y, const char* text, COLORREF colour) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glDeleteTextures(1, &tex);
     SDL_FreeSurface(rgba);
+    InvalidateState();  // matrices, lighting, depth, culling, blending and texture all changed
     return S_OK;
 }
 
@@ -724,6 +873,7 @@ void GfxDevice::BindGL(int width, int height) {
     height_ = height;
     gl_ = true;
     impl_->generation = ++g_glGeneration;
+    InvalidateState();  // a new context holds none of what was sent
     for (auto* v : viewports_) v->rect_ = {0, 0, width_, height_};
     glViewport(0, 0, width_, height_);
 }
@@ -735,10 +885,13 @@ void GfxDevice::UnbindGL() {
         if (t->glName_ && t->glGeneration_ == g_glGeneration) glDeleteTextures(1, &t->glName_);
         t->glName_ = 0;
     }
+    InvalidateState();
     gl_ = false;
 }
 
 void GfxDevice::ForgetBuffers() {
+    // Deleted buffers are unbound, and their names may come back for other arrays.
+    InvalidateState();
     if (gl_) {
         for (auto& [p, b] : impl_->vertexBuffers) glDeleteBuffers(1, &b.name);
         for (auto& [p, b] : impl_->indexBuffers) glDeleteBuffers(1, &b.name);

@@ -167,6 +167,7 @@ private:
     GfxDevice* device_ = nullptr;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
+    unsigned glMinFilter_ = 0, glMagFilter_ = 0;  // as last set on the GL texture (0: not yet)
 };
 
 // The viewport: the back-buffer rectangle drawn into, the lights that light it, and clearing.
@@ -248,6 +249,9 @@ public:
     void BindGL(int width, int height);  // the GL context is current and the back buffer bound
     void UnbindGL();                      // before the GL context goes away
     void ForgetBuffers();                 // drops the buffer objects of static meshes
+    // Code outside the device touched GL state (the present pass, a replay): the device forgets
+    // what it believes GL holds and sends its whole state again before the next draw.
+    void InvalidateState();
 
     struct Impl;
 
@@ -256,7 +260,9 @@ private:
     friend class GfxLight;
     friend class GfxViewport;
     friend class GfxTexture;
-    void ApplyState(const D3DVERTEX* vertices);
+    // Brings GL to the device's state for a draw from the vertex buffer object (0: none) or the
+    // client array, sending only what differs from what was sent last.
+    void ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertices);
     void TraceDraw(D3DPRIMITIVETYPE type, bool indexed, const D3DVERTEX* v, uint32_t vc, const uint16_t* idx,
                    uint32_t ic);
     const D3DMATERIAL* CurrentMaterial() const;
@@ -297,6 +303,13 @@ struct GfxTraceEntry {
     bool alphaBlend = false;
     bool zEnable = true;
     D3DLIGHT light{};  // the first light added to a viewport (zero when none)
+    uint32_t ambient = 0;  // D3DLIGHTSTATE_AMBIENT
+    uint32_t cullMode = D3DCULL_CCW, srcBlend = D3DBLEND_ONE, destBlend = D3DBLEND_ZERO;
+    bool zWrite = true, specular = true, dither = false;
+    uint32_t minFilter = 0, magFilter = 0;
+    // Copies of arrays that do not lie in static storage (filled per frame, overwritten later).
+    std::vector<D3DVERTEX> vertexCopy;
+    std::vector<uint16_t> indexCopy;
     // Text
     int x = 0, y = 0;
     std::string text;

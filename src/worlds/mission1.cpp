@@ -163,7 +163,7 @@ void BuildRings() {
 void BuildRingGuards() {
     const double at[3] = {ringObjectivePositions[0][0], ringObjectivePositions[0][1] + 200.0,
                           ringObjectivePositions[0][2]};
-    InterceptorParams p = World_GuardBlock(at, ringObjectivePositions, kRingObjects, 2.0f);
+    InterceptorParams p = World_GuardParams(at, ringObjectivePositions, kRingObjects, 2.0f);
     p.fireRamp = TriggerList{1, ringObjectiveCounters, kRingObjects, 24 * 128 + 3 * 125 + 3 * 120};
     p.rampMinimum = -0.4f;
     p.rampMaximum = 1.0f;
@@ -230,7 +230,7 @@ void BuildTimedObjective() {
     // Eight at the centre guard the boxes; each pair goes with one pyramid.
     const double centre[3] = {0.0, -4000.0, 0.0};
     for (int k = 0; k < 8; ++k) {
-        InterceptorParams p = World_GuardBlock(centre, &groupPositions[4], 8, 4.0f);
+        InterceptorParams p = World_GuardParams(centre, &groupPositions[4], 8, 4.0f);
         p.fireRamp = TriggerList{1, groupBoxCounters, 8, 8 * 128};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
@@ -242,7 +242,7 @@ void BuildTimedObjective() {
     for (int k = 0; k < 8; ++k) {
         const double* box = groupPositions[4 + k];
         const double at[3] = {box[0], box[1] + 200.0, box[2]};
-        InterceptorParams p = World_GuardBlock(at, groupPositions, 4, 4.0f);
+        InterceptorParams p = World_GuardParams(at, groupPositions, 4, 4.0f);
         p.fireRamp = TriggerList{1, groupPyramidCounters, 4, 512};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;

@@ -136,8 +136,8 @@ void BuildPyramids() {
 void BuildGuards(Dumpster* dumpster) {
     for (int j = 0; j < kPyramids; ++j) {
         const double* pyramid = Pyramid(j);
-        RetrieverParams r = World_RetrieverBlock(pyramid, dumpster, &objectivePositions[kBoxes + j], 1,
-                                                 &objectivePositions[kBoxes + j], 1, static_cast<float>(j), 1.0f);
+        RetrieverParams r = World_RetrieverParams(pyramid, dumpster, &objectivePositions[kBoxes + j], 1,
+                                                  &objectivePositions[kBoxes + j], 1, static_cast<float>(j), 1.0f);
         r.position[1] += 300.0;
         r.speedRamp = TriggerList{1, PyramidCounter(j), 1, 120};  // it sets the speed factor before every use
         r.rampMinimum = 0.0f;
@@ -146,7 +146,7 @@ void BuildGuards(Dumpster* dumpster) {
         World_AddRetriever(r);
 
         const double over[3] = {Box(12 * j)[0], Box(12 * j)[1] + 200.0, Box(12 * j)[2]};
-        InterceptorParams i = World_GuardBlock(over, objectivePositions, kBoxes, 4.0f);
+        InterceptorParams i = World_GuardParams(over, objectivePositions, kBoxes, 4.0f);
         i.fireRamp = TriggerList{1, BoxCounters(), kBoxes, kBoxes * 128};
         i.rampMinimum = 0.0f;
         i.rampMaximum = 1.0f;

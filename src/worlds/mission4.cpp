@@ -208,7 +208,7 @@ void BuildHubOne() {
 
     for (int i = 0; i < 6; ++i) {
         Offset(at, targets[i], 0.0, 800.0, 0.0);
-        InterceptorParams p = World_GuardBlock(at, targets, 6, 4.0f);
+        InterceptorParams p = World_GuardParams(at, targets, 6, 4.0f);
         p.fireRamp = TriggerList{1, &hubCounters[0], 6, 6 * 128};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
@@ -225,7 +225,8 @@ void BuildHubOne() {
     const int thresholds[2] = {120, 125};
     for (int k = 0; k < 2; ++k) {
         Offset(at, targets[rests[k]], 0.0, heights[k], 0.0);
-        RetrieverParams r = World_RetrieverBlock(at, dumpster, &targets[rests[k]], 1, targets, kHubOneItems, hues[k], 2.0f);
+        RetrieverParams r =
+            World_RetrieverParams(at, dumpster, &targets[rests[k]], 1, targets, kHubOneItems, hues[k], 2.0f);
         r.speedRamp = TriggerList{1, &hubCounters[6], 1, 120};
         r.rampMinimum = 0.25f;
         r.rampMaximum = 1.0f;
@@ -291,7 +292,7 @@ void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const dou
 
     for (double dy : {800.0, -800.0}) {
         Offset(p, at, 0.0, dy, 0.0);
-        InterceptorParams g = World_GuardBlock(p, item, 1, 1.0f);
+        InterceptorParams g = World_GuardParams(p, item, 1, 1.0f);
         g.fireRamp = TriggerList{1, counter, 1, 125};
         g.rampMinimum = 0.0f;
         g.rampMaximum = 1.0f;
@@ -304,8 +305,7 @@ void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const dou
     const float hues[2] = {3.5f, 0.5f};
     Offset(p, targets[stepNineArmZero], 0.0, 800.0, 0.0);
     for (int k = 0; k < 2; ++k) {
-        RetrieverParams r = World_RetrieverBlock(p, dumpster, &targets[rests[k]], 1,
-                                                 item, 1, hues[k], 2.0f);
+        RetrieverParams r = World_RetrieverParams(p, dumpster, &targets[rests[k]], 1, item, 1, hues[k], 2.0f);
         r.speedRamp = TriggerList{1, counter, 1, 125};
         r.rampMinimum = 0.25f;
         r.rampMaximum = 1.0f;
@@ -331,8 +331,8 @@ void BuildStepTenPyramid(const SpiralFrame& f, const double centre[3], const dou
     Offset(p, targets[stepNineArmOne], 0.0, 800.0, 0.0);
     for (int k = 0; k < 4; ++k) {
         const int rest = kFirstSpiralTarget + 3 * steps[k] + 1;
-        RetrieverParams r = World_RetrieverBlock(p, g_dumpsters[stepTenDumpster], &targets[rest], 1,
-                                                 item, 1, hues[k], 2.0f);
+        RetrieverParams r =
+            World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1, item, 1, hues[k], 2.0f);
         r.speedFactor = 1.0f;
         r.destroy = TriggerList{1, counter, 1, 120};
         World_AddRetriever(r);
@@ -349,7 +349,7 @@ void BuildStepTenBox(const double at[3], float hue) {
     for (const auto& o : offsets) {
         double p[3];
         Offset(p, at, o[0], o[1], o[2]);
-        InterceptorParams g = World_GuardBlock(p, item, 1, 4.0f);
+        InterceptorParams g = World_GuardParams(p, item, 1, 4.0f);
         g.fireRamp = TriggerList{1, counter, 1, 128};
         g.rampMinimum = 0.0f;
         g.rampMaximum = 1.0f;
@@ -436,7 +436,7 @@ void BuildHubTwo() {
     AddPickup(at, &hubCounters[kHubOneItems], kHubTwoItems, 128 + 3 * 120 + 3 * 125);
 
     Offset(at, c, 0.0, 800.0, 0.0);
-    InterceptorParams g = World_GuardBlock(at, &targets[hubTwoTarget], 1, 1.0f);
+    InterceptorParams g = World_GuardParams(at, &targets[hubTwoTarget], 1, 1.0f);
     g.fireRamp = TriggerList{1, &hubCounters[kHubOneItems], 1, 128};
     g.rampMinimum = 0.0f;
     g.rampMaximum = 1.0f;
@@ -449,8 +449,8 @@ void BuildHubTwo() {
     for (int k = 0; k < 6; ++k) {
         const int entry = hubTwoTarget + 1 + k;
         Offset(at, targets[entry], 0.0, 800.0, 0.0);
-        RetrieverParams r = World_RetrieverBlock(at, dumpster, &targets[entry], 1, &targets[hubTwoTarget],
-                                                 kHubTwoItems, static_cast<float>(k), 2.0f);
+        RetrieverParams r = World_RetrieverParams(at, dumpster, &targets[entry], 1, &targets[hubTwoTarget],
+                                                  kHubTwoItems, static_cast<float>(k), 2.0f);
         r.speedRamp = TriggerList{1, &hubCounters[kHubOneItems + 1], 6, 3 * 120 + 3 * 125};
         r.rampMinimum = 0.0f;
         r.rampMaximum = 1.0f;
@@ -483,7 +483,7 @@ void BuildSpiralGuards() {
         for (double dy : {800.0, -800.0}) {
             double p[3];
             Offset(p, at, 0.0, dy, 0.0);
-            InterceptorParams g = World_GuardBlock(p, &targets[kFirstSpiralTarget], kSpiralItems, 1.0f);
+            InterceptorParams g = World_GuardParams(p, &targets[kFirstSpiralTarget], kSpiralItems, 1.0f);
             g.fireWindow = fireWindow;
             g.destroy = bothHubs;
             g.intensity = 0.3f;
@@ -496,8 +496,8 @@ void BuildSpiralGuards() {
         for (double dy : {800.0, -800.0}) {
             double p[3];
             Offset(p, targets[rest], 0.0, dy, 0.0);
-            RetrieverParams r = World_RetrieverBlock(p, g_dumpsters[stepTenDumpster], &targets[rest], 1,
-                                                     &targets[kFirstSpiralTarget], kSpiralItems, hue, 0.3f);
+            RetrieverParams r = World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1,
+                                                      &targets[kFirstSpiralTarget], kSpiralItems, hue, 0.3f);
             r.speedFactor = (Skill() + 1.0f) * 0.5f;
             r.destroy = bothHubs;
             World_AddRetriever(r);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/cue_ball.h"
+#include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
 #include "platform/gfx.h"

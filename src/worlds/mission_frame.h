@@ -19,6 +19,7 @@
 #include "worlds/world_objects.h"
 
 class GfxDevice;
+struct InterceptorParams;
 struct ObjectiveGroup;
 
 // ---- Guide slots ----------------------------------------------------------------------------------
@@ -158,3 +159,4 @@ private:
 // by s, turned by c about z, then by a about y, and put back at the pivot (angles in radians).
 void Mission_OrbitEye(const double eye[3], const double pivot[3], double s, double b, double c, double a,
                       double out[3]);
+

@@ -38,3 +38,9 @@ void World_Load();
 void World_Unload();
 void World_Update();
 void World_Render(GfxDevice* device);
+// The world's part of a frame on the display: the back buffer cleared and the world drawn in
+// one scene (no overlays, no present).
+void World_DrawScene();
+// Measurement seam: each world frame calls the hook after the update (1), after the scene and
+// its overlays were submitted (2) and after the present (3). Null (the default): no calls.
+void World_SetFrameMarkHook(void (*hook)(int mark));

@@ -60,7 +60,7 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue) {
-    RetrieverParams p = World_RetrieverBlock(start, drop, rest, restCount, hunt, huntCount, hue, intensity);
+    RetrieverParams p = World_RetrieverParams(start, drop, rest, restCount, hunt, huntCount, hue, intensity);
     p.speedRamp = list;
     p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
@@ -74,7 +74,7 @@ Retriever* World_AddRetriever(const RetrieverParams& params) {
     return r;
 }
 
-InterceptorParams World_GuardBlock(const double at[3], double (*guard)[3], int guardCount, float wanderScale) {
+InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wanderScale) {
     InterceptorParams p{};
     for (int i = 0; i < 3; ++i) p.position[i] = at[i];
     p.guardPoints = guard;
@@ -87,8 +87,8 @@ InterceptorParams World_GuardBlock(const double at[3], double (*guard)[3], int g
     return p;
 }
 
-RetrieverParams World_RetrieverBlock(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
-                                     double (*hunt)[3], int huntCount, float hue, float intensity) {
+RetrieverParams World_RetrieverParams(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                      double (*hunt)[3], int huntCount, float hue, float intensity) {
     RetrieverParams p{};
     for (int i = 0; i < 3; ++i) p.position[i] = start[i];
     p.dropTarget = drop;

@@ -23,17 +23,20 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 // follow `list`.
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue);
-// A retriever from a filled block, for worlds whose retrievers ramp and die by different lists.
+// A retriever from a block the world filled itself (its speed ramp and destruction on lists of
+// their own).
 Retriever* World_AddRetriever(const RetrieverParams& params);
 
-// The block the campaign's guards start from: an interceptor at `at` with angles 0 that guards
-// `guardCount` points, fires 81 ticks of every 80-tick cycle with shot power 10 and guards where
-// the ball will be; no fire ramp, no destroy list, intensity 0.
-InterceptorParams World_GuardBlock(const double at[3], double (*guard)[3], int guardCount, float wanderScale);
-// A retriever at `start` that rests at one of `rest`, hunts near `hunt` and carries the ball to
-// `drop`, with speed factor 0; no speed ramp, no destroy list.
-RetrieverParams World_RetrieverBlock(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
-                                     double (*hunt)[3], int huntCount, float hue, float intensity);
+// The guard block the campaign missions build their interceptors from: at `at`, angles 0, guarding
+// `guardCount` points from `guard`, wandering by `wanderScale`, firing 81 ticks of every 80 with
+// shots of power 10 aimed where the ball will be; no fire ramp, no destruction, no explosion size
+// (the caller adds what its interceptors have).
+InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wanderScale);
+// The retriever block to the same pattern: at `start`, resting at one of `rest`, hunting the ball
+// near `hunt`, carrying it to `drop`, coloured `hue`, exploding at size `intensity`; speed factor 0,
+// no speed ramp, no destruction (the caller adds what its retrievers have).
+RetrieverParams World_RetrieverParams(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                      double (*hunt)[3], int huntCount, float hue, float intensity);
 
 // Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];

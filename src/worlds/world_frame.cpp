@@ -268,12 +268,9 @@ void World_UpdateIntroObjects(const WorldObjectSet& s, const double viewer[3]) {
 }
 
 void World_RenderObjects(GfxDevice* device, const WorldObjectSet& s, const double eye[3], int detailRadius) {
-    for (int i = clip(s.latticeFirst); i < clip(s.latticeEnd); ++i)
-        if (g_bumperLattices[i]) g_bumperLattices[i]->Render(device, eye, detailRadius);
-    for (int i = clip(s.pyramidFirst); i < clip(s.pyramidEnd); ++i)
-        if (g_bumperPyramids[i]) g_bumperPyramids[i]->Render(device, eye, detailRadius);
-    for (int i = clip(s.boxFirst); i < clip(s.boxEnd); ++i)
-        if (g_ballBoxes[i]) g_ballBoxes[i]->Render(device, eye, detailRadius);
+    Object_RenderAll(g_bumperLattices, clip(s.latticeFirst), clip(s.latticeEnd), device, eye, detailRadius);
+    Object_RenderAll(g_bumperPyramids, clip(s.pyramidFirst), clip(s.pyramidEnd), device, eye, detailRadius);
+    Object_RenderAll(g_ballBoxes, clip(s.boxFirst), clip(s.boxEnd), device, eye, detailRadius);
     for (int i = 0; i < clip(s.retrieverEnd); ++i)
         if (g_retrievers[i]) g_retrievers[i]->Render(device, eye, detailRadius);
     for (int i = 0; i < clip(s.dumpsterEnd); ++i)

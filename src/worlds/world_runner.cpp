@@ -55,6 +55,7 @@ constexpr WorldModule kArcadeBoxesBumpers = {ArcadeBoxesBumpers_SetUp, ArcadeBox
                                              ArcadeBoxesBumpers_Update, nullptr, ArcadeBoxesBumpers_Render};
 
 const WorldModule* g_replacementModule;
+void (*g_frameMarkHook)(int mark);
 
 // The tutorial and the missions open with a fly-by; every other world clears the intro flag in
 // its first frame.
@@ -196,9 +197,7 @@ void World_Render(GfxDevice* device) {
     if (const WorldModule* m = World_FindModule(g_worldId, g_arcadeVariant)) m->render(device);
 }
 
-int World_RunFrame() {
-    if (displayLost()) return 0;
-    World_Update();
+void World_DrawScene() {
     GfxDevice* device = g_framework->GetD3DDevice();
     g_framework->GetViewport()->Clear(1, g_framework->GetViewportRect(), D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0,
                                       1.0f, 0);
@@ -206,11 +205,22 @@ int World_RunFrame() {
         World_Render(device);
         device->EndScene();
     }
+}
+
+void World_SetFrameMarkHook(void (*hook)(int mark)) { g_frameMarkHook = hook; }
+
+int World_RunFrame() {
+    if (displayLost()) return 0;
+    World_Update();
+    if (g_frameMarkHook) g_frameMarkHook(1);
+    World_DrawScene();
     Frame_DrawGameOverlays();
+    if (g_frameMarkHook) g_frameMarkHook(2);
     if (g_framework->ShowFrame() == DDERR_SURFACELOST) {
         g_framework->RestoreSurfaces();
         Render_ConfirmDevice(nullptr);
     }
+    if (g_frameMarkHook) g_frameMarkHook(3);
     return 1;
 }
 

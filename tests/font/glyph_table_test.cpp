@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "font/glyph_outlines.h"
@@ -247,4 +250,82 @@ TEST(GlyphTable, EveryBuiltGlyphIsAClosedCentredSolid) {
         }
     }
     EXPECT_GE(real, 94);
+}
+
+namespace {
+
+// FNV-1a over bytes.
+uint64_t Fnv(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+// The fingerprint of every glyph's arrays and width as its builder writes them.
+struct GlyphPrint {
+    int code;
+    uint64_t hash;
+};
+const GlyphPrint kGlyphPrints[] = {
+    {65, 0x1bb1480168d955f8ull}, {66, 0x81952baf3ff3ca4eull}, {67, 0x091950cbc31f1ef5ull},
+    {68, 0x219d83b494bdca29ull}, {69, 0x9ef584c4b550be2eull}, {70, 0x2e805263b4afb328ull},
+    {71, 0x210a894bf6410ac4ull}, {72, 0x8ec95783562d1c0aull}, {73, 0xc8a23ce9ba76575cull},
+    {74, 0xf25e436690969814ull}, {75, 0x4d1a87b189d29651ull}, {76, 0xed21f006856f1fadull},
+    {77, 0x67ffa28995ab2a9aull}, {78, 0x32265c89372afc78ull}, {79, 0xf9890e0b2226d2b1ull},
+    {80, 0x68bab151e8b88d24ull}, {81, 0xccf0225f50f1f305ull}, {82, 0x0f40bd072fb53552ull},
+    {83, 0xc816d798aba96ee1ull}, {84, 0x1973ff28f8849741ull}, {85, 0x4bdfc582e0f7586eull},
+    {86, 0xb028e4b40960d6bdull}, {87, 0xda6dd6f4bb151916ull}, {88, 0x9d2007a3854e4d9aull},
+    {89, 0x981ef76b9d048e58ull}, {90, 0x5dbbcf35b1b3ec39ull}, {97, 0xbf76968ae79e0d63ull},
+    {98, 0x384eaa5450023792ull}, {99, 0x185e8b6d3ba844d7ull}, {100, 0xe04106863e80a880ull},
+    {101, 0x61019a97d81e9bdbull}, {102, 0x071147dd495e839dull}, {103, 0x2bad95c4725a86f3ull},
+    {104, 0xa87d2daff4e3b7faull}, {105, 0xd4cb6cd77a60d991ull}, {106, 0x0e77ccc7ff7049ccull},
+    {107, 0x309722212d2215cbull}, {108, 0x01570c8a1eba68caull}, {109, 0x232a23847ad510feull},
+    {110, 0xc61997dbe40dbf72ull}, {111, 0xe6dec78829e78f89ull}, {112, 0x70a5eb08f8419fb2ull},
+    {113, 0xd7abd3ec73c3d0caull}, {114, 0xb233727cf7c21c47ull}, {115, 0x79201eb9c2f9005eull},
+    {116, 0x978a9de4bc6c35d0ull}, {117, 0x6ef897a690632a96ull}, {118, 0x5423efad2a91eb6cull},
+    {119, 0x328dde043a28d049ull}, {120, 0x326d041d12cb91acull}, {121, 0x1ae8a2600f336945ull},
+    {122, 0x36481c124f100d56ull}, {48, 0x9d07451f82d8f5f9ull}, {49, 0x371c6e23466877a5ull},
+    {50, 0x671f8fb4c742b068ull}, {51, 0x4b438894a3e7c2abull}, {52, 0x3b30a69c7718ace1ull},
+    {53, 0xdb43c5100439fa36ull}, {54, 0xf9c244bbdd97898dull}, {55, 0xe860b77813384855ull},
+    {56, 0xc81753d87f784e33ull}, {57, 0xaf3b568ebeb40022ull}, {96, 0x49a0c33043b78bbbull},
+    {126, 0x1374d857b6216c50ull}, {33, 0xd621de70defb2268ull}, {64, 0xe7922576a453701full},
+    {35, 0x7ecb1223deae320bull}, {36, 0xeb03584038f75019ull}, {37, 0x2f10001e28013ef5ull},
+    {94, 0x7f32402da9a13ae1ull}, {38, 0xa50ad28b2577e1d9ull}, {42, 0xbf2ddd0fcb98e9eeull},
+    {40, 0x777cfdc42fadceecull}, {41, 0x8b3aeaf09266f182ull}, {95, 0xcd7190f7381e5939ull},
+    {45, 0xbac564d7ad576441ull}, {43, 0x04f12d58a90d732aull}, {61, 0xa2425481908cd74cull},
+    {123, 0x92306e4ea5a9db2eull}, {125, 0x9e8462a6530780ffull}, {91, 0x520e9cce22d1e144ull},
+    {93, 0x7bdb5954c672dd59ull}, {124, 0xfdf71759422c8432ull}, {92, 0xcb281156d2473269ull},
+    {58, 0x288a2ca07a599536ull}, {59, 0x271c55eef95e0f71ull}, {34, 0x0fe5a641fef76855ull},
+    {39, 0x527efc440fbb7408ull}, {60, 0x799deefee67371afull}, {62, 0xd5371a3e7c2b8279ull},
+    {44, 0xfdf555f8cd9f653eull}, {46, 0x8a950101ca4bd075ull}, {63, 0xcc703e2390475f59ull},
+    {47, 0x1d76a7a415e57608ull},
+};
+
+}  // namespace
+
+// The generator is free to change how it works but not what it makes: every glyph's vertices,
+// indices and width, byte for byte.
+TEST(GlyphTable, EveryGlyphKeepsItsBytes) {
+    std::string table;
+    for (const GlyphInfo& g : g_glyphTable) {
+        std::vector<D3DVERTEX> v(static_cast<size_t>(g.vertexCount));
+        std::vector<uint16_t> idx(static_cast<size_t>(g.indexCount));
+        float width = 0.0f;
+        ASSERT_EQ(g.build(v.data(), idx.data(), &width), 0) << g.builder;
+        uint64_t h = Fnv(v.data(), v.size() * sizeof(D3DVERTEX));
+        h = Fnv(idx.data(), idx.size() * sizeof(uint16_t), h);
+        h = Fnv(&width, sizeof width, h);
+        char line[64];
+        snprintf(line, sizeof line, "    {%d, 0x%016llxull},\n", g.code, static_cast<unsigned long long>(h));
+        table += line;
+        const GlyphPrint* print = nullptr;
+        for (const GlyphPrint& p : kGlyphPrints)
+            if (p.code == g.code) print = &p;
+        if (!print) {
+            ADD_FAILURE() << g.builder << " has no fingerprint";
+            continue;
+        }
+        EXPECT_EQ(print->hash, h) << g.builder;
+    }
+    if (HasFailure()) printf("The fingerprints now:\n%s", table.c_str());
 }

@@ -191,7 +191,7 @@ TEST_F(Cursor, DrawsASpinningBrickBallOfItsSizeAtItsPosition) {
         std::vector<const D3DVERTEX*> meshes;
     };
     const Case cases[] = {
-        {0, {g_ballLowStrip1Vertices, g_ballLowStrip2Vertices, g_ballLowStrip3Vertices, g_ballLowStrip4Vertices}},
+        {0, {g_ballLowStrip1Vertices}},
         {1, {g_ballHighVertices}},
     };
     for (const Case& k : cases) {
@@ -222,10 +222,11 @@ TEST_F(Cursor, DrawsASpinningBrickBallOfItsSizeAtItsPosition) {
             EXPECT_TRUE(draws[0].indexed);
             EXPECT_EQ(draws[0].vertexCount, 120u);
             EXPECT_EQ(draws[0].indexCount, 120u);
-        } else {
-            EXPECT_FALSE(draws[0].indexed);
-            EXPECT_EQ(draws[0].primitive, D3DPT_TRIANGLESTRIP);
-            EXPECT_EQ(draws[2].vertexCount, 4u);
+        } else {  // the four low-detail strips as one list
+            EXPECT_TRUE(draws[0].indexed);
+            EXPECT_EQ(draws[0].vertexCount, 28u);
+            EXPECT_EQ(draws[0].indices, g_ballLowIndices);
+            EXPECT_EQ(draws[0].indexCount, 60u);
         }
     }
     g_displaySettings.ballDetail = 0;

@@ -21,9 +21,7 @@ int DrawnGlyphs(const std::string& text) {
 bool IsGlyphDraw(const GfxTraceEntry& e) {
     if (e.kind != GfxTraceKind::Draw) return false;
     return e.vertices != g_pageQuadVertices && e.vertices != g_ballHighVertices &&
-           e.vertices != g_ballLowStrip1Vertices && e.vertices != g_ballLowStrip2Vertices &&
-           e.vertices != g_ballLowStrip3Vertices && e.vertices != g_ballLowStrip4Vertices &&
-           e.vertices != g_ballBoxFrameNearVertices;
+           e.vertices != g_ballLowStrip1Vertices && e.vertices != g_ballBoxFrameNearVertices;
 }
 
 BoundMaterial::BoundMaterial(GfxDevice& device) : saved_(g_material) {

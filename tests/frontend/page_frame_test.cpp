@@ -107,7 +107,7 @@ TEST_F(PageFrame, FirstFrameBuildsLinesAndCursorLaterFramesDrawTheSameAndKeepThe
     ASSERT_NE(g_modeChoiceCursor, nullptr);
     MenuCursor* const cursor = g_modeChoiceCursor;
     const int glyphs = DrawnGlyphs("Campaign") + DrawnGlyphs("Instant Action") + DrawnGlyphs("Return to Main Menu");
-    ASSERT_EQ(static_cast<int>(first.size()), glyphs + 4) << "the lines and the cursor from the first frame";
+    ASSERT_EQ(static_cast<int>(first.size()), glyphs + 1) << "the lines and the cursor from the first frame";
     const auto second = FrameTrace(GfxTraceKind::Draw);
     ASSERT_EQ(second.size(), first.size());
     for (int i = 0; i < glyphs; ++i)

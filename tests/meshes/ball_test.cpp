@@ -3,7 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "mesh_checks.h"
+#include "meshes/mesh_registry.h"
 #include "meshes/world_meshes.h"
 
 namespace {
@@ -86,6 +91,33 @@ TEST_F(BallLow, StripsFollowTheirDirectionsAndTextureRows) {
             EXPECT_EQ(p.nx, d[0]); EXPECT_EQ(p.ny, d[1]); EXPECT_EQ(p.nz, d[2]);
             EXPECT_FLOAT_EQ(p.tu, st.tu[i]); EXPECT_FLOAT_EQ(p.tv, st.tv[i]);
         }
+    }
+}
+
+// The whole ball in one draw: the list names the strips' triangles, in the strips' order, each
+// with its facing, over the strips laid one after the other.
+TEST(BallLowList, IsTheFourStripsTrianglesInOrder) {
+    auto rotated = [](std::array<int, 3> t) {  // the same triangle, smallest slot first
+        std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+        return t;
+    };
+    std::vector<std::array<int, 3>> fromStrips;
+    const D3DVERTEX* const starts[4] = {g_ballLowStrip1Vertices, g_ballLowStrip2Vertices, g_ballLowStrip3Vertices,
+                                        g_ballLowStrip4Vertices};
+    const char* const builders[4] = {"Mesh_BuildBallLowStrip1", "Mesh_BuildBallLowStrip2", "Mesh_BuildBallLowStrip3",
+                                     "Mesh_BuildBallLowStrip4"};
+    for (int k = 0; k < 4; ++k) {
+        const MeshInfo* strip = Mesh_FindInRegistry(builders[k]);
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->vertices, starts[k]);
+        const int offset = static_cast<int>(starts[k] - g_ballLowVertices);
+        for (auto t : Mesh_Triangles(*strip)) fromStrips.push_back(rotated({t[0] + offset, t[1] + offset, t[2] + offset}));
+    }
+    ASSERT_EQ(g_ballLowStrip4Vertices + BALL_LOW_STRIP4_VERTEX_COUNT, g_ballLowVertices + BALL_LOW_VERTEX_COUNT);
+    ASSERT_EQ(fromStrips.size() * 3, static_cast<size_t>(BALL_LOW_INDEX_COUNT));
+    for (size_t t = 0; t < fromStrips.size(); ++t) {
+        const uint16_t* i = &g_ballLowIndices[3 * t];
+        EXPECT_EQ(rotated({i[0], i[1], i[2]}), fromStrips[t]) << "triangle " << t;
     }
 }
 

@@ -17,7 +17,7 @@ TEST(MeshSetUp, FromColdFillsEveryWidthSlotAndTheDependentMeshes) {
     // built glyph stores its outline's own extent (the ampersand's 1.271719, say).
     for (const GlyphInfo& g : g_glyphTable) EXPECT_NEAR(*g.width, g.statedWidth, 0.5e-4 + 1e-6) << g.builder;
     // The readers of working tables ran after their writers.
-    for (const D3DVERTEX& p : g_ballLowStrip4Vertices) EXPECT_NEAR(Length(Pos(p)), 10.0, 1e-5);
+    for (int i = 0; i < BALL_LOW_STRIP4_VERTEX_COUNT; ++i) EXPECT_NEAR(Length(Pos(g_ballLowStrip4Vertices[i])), 10.0, 1e-5);
     EXPECT_NEAR(g_interceptorFarVertices[3].y, 28.9f, 1e-4);
     EXPECT_EQ(g_interceptorPointCount, 52);
 }

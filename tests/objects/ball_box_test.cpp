@@ -6,9 +6,14 @@
 #include "meshes/world_meshes.h"
 #include "object_fixture.h"
 #include "objects/ball_box.h"
+#include "shell/matrix.h"
 #include "shell/sound_handles.h"
 
 namespace {
+
+const ObjectMesh kBall = {g_ballHighVertices, BALL_HIGH_VERTEX_COUNT, g_ballHighIndices, BALL_HIGH_INDEX_COUNT};
+const ObjectMesh kTetrahedron = {g_tetrahedronVertices, TETRAHEDRON_VERTEX_COUNT, g_tetrahedronIndices,
+                                 TETRAHEDRON_INDEX_COUNT};
 
 class BallBoxTest : public obj_test::WorldFixture {
 protected:
@@ -268,7 +273,8 @@ TEST_F(BallBoxTest, ResetRebuildsAtTheSavedPosition) {
 }
 
 // Frame mesh by level of detail (thresholds 600 and 2500 times the detail factor), balls beyond
-// 600 times the factor drawn as tetrahedra; the arcade always draws the near box with balls.
+// 600 times the factor drawn as tetrahedra; the arcade always draws the near box with balls. The
+// balls of one kind go in one draw.
 TEST_F(BallBoxTest, RenderPicksTheFrameAndBallMeshesByDetail) {
     struct Case {
         const char* what;
@@ -298,10 +304,30 @@ TEST_F(BallBoxTest, RenderPicksTheFrameAndBallMeshesByDetail) {
         EXPECT_EQ(draws[0].vertices, c.frame);
         EXPECT_EQ(draws[0].texture, Tex(c.frame == g_ballBoxFarVertices ? g_texCheaperBox : g_texBrick));
         EXPECT_EQ(draws[0].mipFilter, (uint32_t)D3DTFP_LINEAR);
-        EXPECT_EQ(obj_test::CountDraws(draws, g_ballHighVertices), c.balls);
-        EXPECT_EQ(obj_test::CountDraws(draws, g_tetrahedronVertices), c.tetrahedra);
-        EXPECT_EQ(draws.size(), 1u + c.balls + c.tetrahedra);
+        EXPECT_EQ(obj_test::CountCopies(draws, kBall.vertices, kBall.vertexCount, kBall.indices, kBall.indexCount),
+                  c.balls);
+        EXPECT_EQ(obj_test::CountCopies(draws, kTetrahedron.vertices, kTetrahedron.vertexCount, kTetrahedron.indices,
+                                        kTetrahedron.indexCount),
+                  c.tetrahedra);
+        EXPECT_EQ(draws.size(), 1u + (c.balls > 0) + (c.tetrahedra > 0));
     }
+}
+
+// Balls on either side of the near limit: the far ones as tetrahedra in one draw, the near ones
+// as balls in another, each kind in the balls' order.
+TEST_F(BallBoxTest, BallsEitherSideOfTheNearLimitGoInOneDrawPerKind) {
+    g_displaySettings.ballDetail = 1;
+    auto box = MakeBox();
+    const double eye[3] = {box->position[0], box->position[1], box->position[2] + 575};
+    box->Render(device(), eye, 1);
+    const auto draws = Draws();
+    ASSERT_EQ(draws.size(), 3u);  // frame, tetrahedra, balls
+    // z rows 0..2 of every column lie beyond 600 from the eye (611 and more), rows 3..7 within it
+    // (590 and less).
+    EXPECT_EQ(obj_test::Copies(draws[1], kTetrahedron.vertices, kTetrahedron.vertexCount, kTetrahedron.indices,
+                               kTetrahedron.indexCount),
+              16 * 3);
+    EXPECT_EQ(obj_test::Copies(draws[2], kBall.vertices, kBall.vertexCount, kBall.indices, kBall.indexCount), 16 * 5);
 }
 
 TEST_F(BallBoxTest, RenderDrawsUnconvertedThenConvertedBallsInTheirColoursAtTheirPlaces) {
@@ -313,25 +339,47 @@ TEST_F(BallBoxTest, RenderDrawsUnconvertedThenConvertedBallsInTheirColoursAtThei
     const double eye[3] = {1000, 200, -500};
     box->Render(device(), eye, 1);
     const auto draws = Draws();
-    // Frame, then 126 red and 2 blue balls of four strips each.
-    ASSERT_EQ(draws.size(), 1u + 4 * 128);
+    // Frame, then the 126 red and the 2 blue balls, each colour in one draw.
+    ASSERT_EQ(draws.size(), 3u);
     const D3DMATERIAL& frame = draws[0].material;
     EXPECT_FLOAT_EQ(frame.emissive.g, 0.2f);                   // 0.2 x green
     EXPECT_FLOAT_EQ(frame.diffuse.r, 0.15f);                   // 0.15 x (red + blue)
     EXPECT_FLOAT_EQ(frame.diffuse.g, 0.7f);
     EXPECT_FLOAT_EQ(frame.diffuse.b, 0.15f);
     EXPECT_EQ(frame.diffuse.a, 0.0f);
-    const GfxTraceEntry& firstRed = draws[1];
-    EXPECT_FLOAT_EQ(firstRed.material.diffuse.b, 1.0f);        // unconverted: hue 4, blue
-    EXPECT_FLOAT_EQ(firstRed.material.emissive.b, 0.2f);
-    EXPECT_FLOAT_EQ(firstRed.world._41, (float)box->ballPositions[0][0]);
-    const GfxTraceEntry& lastBlue = draws[draws.size() - 4];
-    EXPECT_FLOAT_EQ(lastBlue.material.diffuse.r, 1.0f);        // converted: hue 0, red
-    EXPECT_FLOAT_EQ(lastBlue.material.diffuse.b, 0.0f);
-    EXPECT_FLOAT_EQ(lastBlue.world._41, (float)box->ballPositions[100][0]);
-    EXPECT_FALSE(lastBlue.alphaBlend);
-    const GfxTraceEntry& firstBlue = draws[1 + 4 * 126];
-    EXPECT_FLOAT_EQ(firstBlue.world._43, (float)box->ballPositions[3][2]);
+    const GfxTraceEntry& red = draws[1];
+    const GfxTraceEntry& blue = draws[2];
+    EXPECT_EQ(obj_test::Copies(red, g_ballLowStrip1Vertices, BALL_LOW_VERTEX_COUNT, g_ballLowIndices,
+                               BALL_LOW_INDEX_COUNT),
+              126);
+    EXPECT_EQ(obj_test::Copies(blue, g_ballLowStrip1Vertices, BALL_LOW_VERTEX_COUNT, g_ballLowIndices,
+                               BALL_LOW_INDEX_COUNT),
+              2);
+    EXPECT_FLOAT_EQ(red.material.diffuse.b, 1.0f);        // unconverted: hue 4, blue
+    EXPECT_FLOAT_EQ(red.material.emissive.b, 0.2f);
+    EXPECT_FLOAT_EQ(blue.material.diffuse.r, 1.0f);       // converted: hue 0, red
+    EXPECT_FLOAT_EQ(blue.material.diffuse.b, 0.0f);
+    EXPECT_FALSE(blue.alphaBlend);
+    EXPECT_EQ(red.world._11, 1.0f);                       // placed in the draw, not by the world
+    EXPECT_EQ(red.world._41, 0.0f);
+    // Each copy is the ball turned by the balls' spin and placed at its ball: red copies are the
+    // balls other than 3 and 100 in order, the blue ones 3 and then 100.
+    D3DMATRIX turn;
+    Matrix_BuildWorld(&turn, box->ballPositions[0], box->ballSpin, 1.0);
+    auto expectCopyAt = [&](const GfxTraceEntry& d, int copy, int ball) {
+        SCOPED_TRACE(ball);
+        const D3DVERTEX& v = g_ballLowStrip1Vertices[5];
+        const D3DVERTEX& got = d.vertexCopy[static_cast<size_t>(copy * BALL_LOW_VERTEX_COUNT + 5)];
+        const double* p = box->ballPositions[ball];
+        EXPECT_NEAR(got.x, v.x * turn._11 + v.y * turn._21 + v.z * turn._31 + p[0], 1e-3);
+        EXPECT_NEAR(got.y, v.x * turn._12 + v.y * turn._22 + v.z * turn._32 + p[1], 1e-3);
+        EXPECT_NEAR(got.z, v.x * turn._13 + v.y * turn._23 + v.z * turn._33 + p[2], 1e-3);
+    };
+    expectCopyAt(red, 0, 0);
+    expectCopyAt(red, 3, 4);
+    expectCopyAt(red, 125, 127);
+    expectCopyAt(blue, 0, 3);
+    expectCopyAt(blue, 1, 100);
 }
 
 }  // namespace

@@ -269,4 +269,29 @@ TEST_F(CraftFlight, ResetPutsTheCraftBackAndKeepsTheEngageRamp) {
     EXPECT_EQ(craft_->fadeIn, -0.5f);
     EXPECT_EQ(craft_->resetSmoothing, 1);
 }
+
+// A ball that comes back at its checkpoint far from a craft still facing its engage heading (as it
+// does flying straight on from a beacon): the craft flies to it and engages there, rather than
+// engaging where it is and running away on the rig.
+TEST_F(CraftFlight, AfterARespawnFarAwayTheCraftFliesThereBeforeItEngages) {
+    const double ball[3] = {0, 0, 7000}, start[3] = {0, 0, 6700};
+    MakeWorld(ball, start);
+    for (int a = 0; a < 3; ++a) craft_->engageHeading[a] = a == 2 ? 1.0f : 0.0f;
+    ASSERT_TRUE(FlyUntilEngaged(400));
+    Play(20);
+    ASSERT_EQ(craft_->readyFacing, 1);  // it still faces its engage heading
+    ball_->RespawnAtCheckpoint();  // no beacon: the origin
+    EXPECT_EQ(ball_->position[2], 0.0);
+    for (int i = 0; i < 400 && !craft_->engaged; ++i) {
+        Play(1);
+        ASSERT_TRUE(std::isfinite(craft_->position[2])) << i;
+        if (craft_->engaged) {
+            EXPECT_LT(Distance(craft_->position, ball_->position), 450.0) << "engaged near the ball";
+        }
+    }
+    ASSERT_EQ(craft_->engaged, 1);
+    Play(100);
+    ASSERT_TRUE(std::isfinite(craft_->position[2]));
+    EXPECT_NEAR(Distance(craft_->position, ball_->position), 200.0, 5.0);
+}
 }  // namespace

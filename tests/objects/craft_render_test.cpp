@@ -81,7 +81,7 @@ TEST_F(CraftRender, ShotsAreMagentaAndEveryFourthDarkBlue) {
         EXPECT_FLOAT_EQ(shots[s]->material.diffuse.r, 0.0f) << s;
         EXPECT_FLOAT_EQ(shots[s]->world._41, expect[s][3]) << s;
         EXPECT_EQ(shots[s]->texture, Tex(g_texBrick));
-        EXPECT_EQ(shots[s]->primitive, D3DPT_TRIANGLESTRIP);
+        EXPECT_EQ(shots[s]->primitive, D3DPT_TRIANGLELIST);  // the low ball in one draw
     }
 }
 

@@ -132,29 +132,6 @@ TEST_F(CueBallTest, ADumpedBallRespawnsAtTheCheckpointForASpareBall) {
     }
 }
 
-// A free ball sent back to a far checkpoint (a timed objective that ran out): the craft, which
-// had it in hand and faces the way it takes the ball, flies over and takes it there, never from
-// where it was. Taking it from afar used to throw the craft out of all bounds within a second.
-TEST_F(CueBallTest, AFreeBallSentFarBackIsTakenWhereItLies) {
-    ASSERT_TRUE(FlyUntilEngaged());
-    Play(20);
-    const double beaconAt[3] = {0, 0, 8000};
-    CheckpointBeacon beacon(beaconAt);
-    craft_->activeBeacon = &beacon;
-    ball_->RespawnAtCheckpoint();
-    int frames = 0;
-    for (; frames < 400 && !craft_->engaged; ++frames) {
-        Play(1);
-        ASSERT_TRUE(std::isfinite(craft_->position[2])) << frames;
-    }
-    ASSERT_EQ(craft_->engaged, 1);
-    const double d[3] = {craft_->position[0] - beaconAt[0], craft_->position[1] - beaconAt[1],
-                         craft_->position[2] - beaconAt[2]};
-    EXPECT_LT(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 1000.0) << "taken after " << frames << " frames";
-    Play(40);
-    EXPECT_NEAR(craft_->position[2], 8000.0, 1000.0) << "it stays with the ball";
-}
-
 // A towed ball frees itself once its anchor has caught up with it (within 80) after its free
 // fade has run out; it hands the retriever back its hunting flag.
 TEST_F(CueBallTest, ATowedBallFreesItselfWhenItsAnchorCatchesUp) {

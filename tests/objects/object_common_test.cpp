@@ -312,20 +312,141 @@ TEST(ObjectDrawing, BallMeshFollowsTheBallDetailSetting) {
     EXPECT_EQ(draws[0].vertexCount, 120u);
     EXPECT_EQ(draws[0].indexCount, 120u);
 
-    trace.Clear();
-    g_displaySettings.ballDetail = 0;
-    Object_DrawBallMesh(trace.device());
-    draws = trace.Draws();
-    const D3DVERTEX* strips[4] = {g_ballLowStrip1Vertices, g_ballLowStrip2Vertices, g_ballLowStrip3Vertices,
-                                  g_ballLowStrip4Vertices};
-    const uint32_t counts[4] = {10, 10, 4, 4};
-    ASSERT_EQ(draws.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(draws[i].primitive, D3DPT_TRIANGLESTRIP);
-        EXPECT_FALSE(draws[i].indexed);
-        EXPECT_EQ(draws[i].vertices, strips[i]);
-        EXPECT_EQ(draws[i].vertexCount, counts[i]);
+    // Low detail: the four strips of the cuboctahedron in one draw, as one list over them.
+    for (const bool low : {false, true}) {
+        trace.Clear();
+        g_displaySettings.ballDetail = 0;
+        if (low)
+            Object_DrawLowBall(trace.device());
+        else
+            Object_DrawBallMesh(trace.device());
+        draws = trace.Draws();
+        ASSERT_EQ(draws.size(), 1u);
+        EXPECT_EQ(draws[0].primitive, D3DPT_TRIANGLELIST);
+        EXPECT_EQ(draws[0].vertices, g_ballLowStrip1Vertices);
+        EXPECT_EQ(draws[0].vertexCount, 28u);
+        EXPECT_EQ(draws[0].indices, g_ballLowIndices);
+        EXPECT_EQ(draws[0].indexCount, 60u);
     }
+    g_displaySettings.ballDetail = 1;
+    trace.Clear();
+    Object_DrawLowBall(trace.device());
+    ASSERT_EQ(trace.Draws().size(), 1u);
+    EXPECT_EQ(trace.Draws()[0].vertices, g_ballLowStrip1Vertices);
+}
+
+namespace {
+// A triangle with distinct texture coordinates, and two places for it: moved, and turned a
+// quarter about z and moved.
+const D3DVERTEX kTri[3] = {{1, 0, 0, 1, 0, 0, 0.1f, 0.2f}, {0, 2, 0, 0, 1, 0, 0.3f, 0.4f}, {0, 0, 3, 0, 0, 1, 0.5f, 0.6f}};
+const uint16_t kTriIndices[3] = {0, 2, 1};
+const D3DMATRIX kMoved = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1};
+const D3DMATRIX kTurned = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, -5, 0, 0, 1};
+}  // namespace
+
+TEST(ObjectDrawing, MeshBatchDrawsEveryCopyPlacedInOneDrawUnderTheIdentityWorld) {
+    obj_test::TraceDevice trace;
+    D3DMATRIX before = kMoved;
+    before._43 = 99;
+    trace.device()->SetTransform(D3DTRANSFORMSTATE_WORLD, &before);
+    MeshBatch batch;
+    batch.Begin({kTri, 3, kTriIndices, 3});
+    batch.Draw(trace.device());
+    EXPECT_TRUE(trace.Draws().empty()) << "no copies, no draw";
+    batch.Add(kMoved);
+    batch.Add(kTurned);
+    EXPECT_EQ(batch.Count(), 2);
+    batch.Draw(trace.device());
+    const auto draws = trace.Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    const GfxTraceEntry& d = draws[0];
+    const D3DMATRIX identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    EXPECT_EQ(memcmp(&d.world, &identity, sizeof identity), 0);
+    ASSERT_EQ(d.vertexCount, 6u);
+    ASSERT_EQ(d.vertexCopy.size(), 6u);
+    const float expected[6][6] = {{11, 20, 30, 1, 0, 0}, {10, 22, 30, 0, 1, 0}, {10, 20, 33, 0, 0, 1},
+                                  {-5, 1, 0, 0, 1, 0},   {-7, 0, 0, -1, 0, 0}, {-5, 0, 3, 0, 0, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const D3DVERTEX& v = d.vertexCopy[i];
+        const float got[6] = {v.x, v.y, v.z, v.nx, v.ny, v.nz};
+        for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(got[k], expected[i][k]) << i << "," << k;
+        EXPECT_EQ(v.tu, kTri[i % 3].tu);
+        EXPECT_EQ(v.tv, kTri[i % 3].tv);
+    }
+    EXPECT_EQ(d.indexCopy, (std::vector<uint16_t>{0, 2, 1, 3, 5, 4}));
+
+    // Past what 16-bit indices reach, the copies go on in a further draw.
+    trace.Clear();
+    batch.Begin({kTri, 3, kTriIndices, 3});
+    for (int i = 0; i < 65536 / 3 + 1; ++i) batch.Add(kMoved);
+    batch.Draw(trace.device());
+    const auto split = trace.Draws();
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[0].vertexCount, 65535u);
+    EXPECT_EQ(split[1].vertexCount, 3u);
+    EXPECT_EQ(split[1].indexCopy, (std::vector<uint16_t>{0, 2, 1}));
+}
+
+namespace {
+// An object that is either near (its Render draws the triangle alone) or far (a far copy of a
+// look); empty looks draw nothing. Renders are counted.
+struct FakeObject {
+    int look;  // 0 near, 1 or 2: a far copy in one of two colours
+    float x;
+    int renders = 0;
+    static void SetMaterial(const float c[3]) {
+        g_materialDesc.emissive = {c[0], c[1], c[2], 1};
+        if (g_material) g_material->SetMaterial(&g_materialDesc);
+    }
+    bool FarCopyOf(const double*, int, FarCopy* copy) const {
+        if (look == 0) return false;
+        *copy = {{kTri, 3, kTriIndices, 3}, nullptr, SetMaterial, {float(look), 0, 0}, kMoved};
+        copy->world._41 = x;
+        return true;
+    }
+    void Render(GfxDevice* device, const double* eye, int detail) {
+        ++renders;
+        FarCopy copy;
+        if (FarCopyOf(eye, detail, &copy)) {
+            Object_DrawFarCopy(device, copy);
+        } else {
+            g_worldMatrix = kMoved;
+            Object_SetWorld(device);
+            Object_DrawMesh(device, kTri, 3, kTriIndices, 3);
+        }
+    }
+};
+}  // namespace
+
+// Runs of far copies of one look, empty slots between them skipped, share a draw; anything else
+// renders as itself, in order.
+TEST(ObjectDrawing, RenderAllPutsRunsOfFarCopiesOfOneLookInOneDraw) {
+    obj_test::TraceDevice trace;
+    FakeObject objects[] = {{1, 1}, {1, 2}, {1, 3}, {0, 4}, {1, 5}, {2, 6}, {2, 7}, {1, 8}};
+    FakeObject* slots[] = {&objects[0], &objects[1], nullptr, &objects[2], &objects[3], &objects[4],
+                           &objects[5], nullptr,     &objects[6], &objects[7]};
+    const double eye[3] = {0, 0, 0};
+    Object_RenderAll(slots, 0, 10, trace.device(), eye, 1);
+    const auto draws = trace.Draws();
+    // Objects 0-2 together; 3 near; 4 alone; 5-6 together; 7 alone.
+    ASSERT_EQ(draws.size(), 5u);
+    const uint32_t copies[5] = {3, 1, 1, 2, 1};
+    const float colours[5] = {1, 0, 1, 2, 1};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(draws[i].vertexCount, 3 * copies[i]);
+        if (i != 1) {
+            EXPECT_EQ(draws[i].material.emissive.r, colours[i]);
+        }
+    }
+    EXPECT_EQ(draws[0].vertexCopy[0].x, 2.0f);  // object 0's first corner: 1 + its x
+    EXPECT_EQ(draws[0].vertexCopy[6].x, 4.0f);  // object 2's
+    EXPECT_EQ(draws[3].vertexCopy[3].x, 8.0f);  // object 6's
+    EXPECT_EQ(draws[2].vertices, kTri);         // alone: as its own Render draws it
+    EXPECT_EQ(draws[2].world._41, 5.0f);
+    const int renders[8] = {0, 0, 0, 1, 1, 0, 0, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(objects[i].renders, renders[i]) << i;
+    EXPECT_EQ(g_worldMatrix._41, 8.0f) << "left at the last copy drawn";
 }
 
 TEST(ObjectDrawing, FrameMatrixTakesTheRowsAndTheTranslation) {

@@ -118,6 +118,32 @@ inline int CountDraws(const std::vector<GfxTraceEntry>& draws, const D3DVERTEX* 
     return n;
 }
 
+// The copies of a mesh that a draw holds: 1 for a draw of the mesh's own arrays; for a draw of
+// arrays filled for the frame (many copies placed at once), the number of copies when the
+// indices repeat the mesh's, copy after copy, and the texture coordinates run as the mesh's
+// (placing moves positions and normals only); 0 otherwise.
+inline int Copies(const GfxTraceEntry& e, const D3DVERTEX* mesh, int vertexCount, const uint16_t* indices,
+                  int indexCount) {
+    if (e.vertices == mesh) return 1;
+    const std::vector<D3DVERTEX>& v = e.vertexCopy;
+    const std::vector<uint16_t>& x = e.indexCopy;
+    const size_t vc = static_cast<size_t>(vertexCount), ic = static_cast<size_t>(indexCount);
+    if (v.empty() || v.size() % vc != 0 || x.size() != v.size() / vc * ic) return 0;
+    for (size_t c = 0; c < v.size() / vc; ++c) {
+        for (size_t i = 0; i < vc; ++i)
+            if (v[c * vc + i].tu != mesh[i].tu || v[c * vc + i].tv != mesh[i].tv) return 0;
+        for (size_t k = 0; k < ic; ++k)
+            if (x[c * ic + k] != c * vc + indices[k]) return 0;
+    }
+    return static_cast<int>(v.size() / vc);
+}
+inline int CountCopies(const std::vector<GfxTraceEntry>& draws, const D3DVERTEX* mesh, int vertexCount,
+                       const uint16_t* indices, int indexCount) {
+    int n = 0;
+    for (const GfxTraceEntry& e : draws) n += Copies(e, mesh, vertexCount, indices, indexCount);
+    return n;
+}
+
 // Everything an object test needs: the sound fixture, a tracing device, one distinct texture in
 // every object texture slot, one 50 ms frame (frame factor 1), a world that is not the arcade,
 // score and counters at 0 and the shared generator at its program-start state. All restored

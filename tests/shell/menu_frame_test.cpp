@@ -62,12 +62,13 @@ TEST_F(MenuFrame, TitlePageDrawsBackgroundTitleItemsAndStartsOnSelectPlayer) {
     for (const char* item : {"Quit", "Select/Save Player", "Options: F1", "Skill Level", "Tutorial", "Arcade",
                              "Campaign", "Instant Action"})
         glyphs += VisibleChars(item);
-    // Then the cursor ball: the four low-detail strips.
-    ASSERT_EQ(static_cast<int>(draws.size()), 1 + glyphs + 4);
-    EXPECT_EQ(draws.back().vertices, g_ballLowStrip4Vertices);
+    // Then the cursor ball: the low-detail ball in one draw.
+    ASSERT_EQ(static_cast<int>(draws.size()), 1 + glyphs + 1);
+    EXPECT_EQ(draws.back().vertices, g_ballLowStrip1Vertices);
+    EXPECT_EQ(draws.back().indices, g_ballLowIndices);
     // The title's letters are turned by the wave; the items stand upright at depth 20, x from -2.
     EXPECT_NE(draws[1].world._12, 0.0f);
-    const GfxTraceEntry& lastItemGlyph = draws[draws.size() - 5];
+    const GfxTraceEntry& lastItemGlyph = draws[draws.size() - 2];
     EXPECT_FLOAT_EQ(lastItemGlyph.world._12, 0.0f);
     EXPECT_FLOAT_EQ(lastItemGlyph.world._43, 20.0f);
     EXPECT_GT(lastItemGlyph.world._41, -2.0f);

@@ -8,6 +8,7 @@
 #include "gfx_support.h"
 #include "platform/display.h"
 #include "shell/matrix.h"
+#include "shell/game.h"
 #include "shell/render.h"
 
 using sk_test::GlDisplay;
@@ -21,6 +22,9 @@ namespace {
 const D3DVERTEX kSquare[4] = {
     {-1, -1, 0, 0, 0, -1, 0, 1}, {-1, 1, 0, 0, 0, -1, 0, 0}, {1, 1, 0, 0, 0, -1, 1, 0}, {1, -1, 0, 0, 0, -1, 1, 1}};
 const uint16_t kSquareIndices[6] = {0, 1, 2, 0, 2, 3};
+// Narrower squares, also in static storage: one never drawn before for each frame of a test that
+// needs a buffer object made in the middle of a frame.
+D3DVERTEX g_freshSquares[3][4];
 
 struct Tri {
     D3DVERTEX v[3];
@@ -173,6 +177,111 @@ TEST_F(RenderScreenshot, MeshPlacedWithBuildWorldLandsWhereTheFormulaSays) {
     }
 }
 
+// The device sends only the state that changed since its last draw. A frame of draws that each
+// change something (material, light, view, culling, depth, blending, texture and its filters,
+// client arrays, buffer objects old and new), with the 2D text and a present between them, must
+// come out exactly as when the whole state is sent before every draw.
+TEST_F(RenderScreenshot, SendingOnlyChangedStateDrawsWhatSendingAllStateDraws) {
+    Image levels[2];
+    for (int i = 0; i < 2; ++i) {
+        levels[i].width = levels[i].height = 4 >> i;
+        for (int p = 0; p < (4 >> i) * (4 >> i); ++p)
+            levels[i].rgb.insert(levels[i].rgb.end(), {uint8_t(p * 40), uint8_t(200 - p * 10), uint8_t(90 * i)});
+    }
+    GfxTexture *texA = nullptr, *texB = nullptr;
+    ASSERT_EQ(dev_->CreateTexture(levels, 2, &texA), S_OK);
+    ASSERT_EQ(dev_->CreateTexture(levels + 1, 1, &texB), S_OK);
+    D3DMATRIX view0, view1;
+    dev_->GetTransform(D3DTRANSFORMSTATE_VIEW, &view0);
+    view1 = view0;
+    view1._41 = 0.7f;
+
+    for (auto& copy : g_freshSquares) {
+        std::memcpy(copy, kSquare, sizeof kSquare);
+        for (D3DVERTEX& v : copy) v.x *= 0.5f;  // a narrower square
+    }
+    int frames = 0;
+    auto frame = [&](bool sendAll) -> Image {
+        const D3DVERTEX* fresh = g_freshSquares[frames++];
+        auto draw = [&](const Tri& t) {
+            if (sendAll) dev_->InvalidateState();
+            DrawTri(dev_, t);
+        };
+        auto square = [&](double x, double y, double angle, const D3DVERTEX* vertices = kSquare) {
+            D3DMATRIX world;
+            const double pos[3] = {x, y, 0}, ang[3] = {0.2, 0.3, angle};
+            SetWorld(dev_, *Matrix_BuildWorld(&world, pos, ang, 1.2));
+            if (sendAll) dev_->InvalidateState();
+            EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, vertices, 4, kSquareIndices, 6),
+                      S_OK);
+            SetWorld(dev_, g_translationMatrix);
+        };
+        Display_InitLight(&g_lightDesc, D3DLIGHT_POINT, 0, 0, -20);
+        g_light->SetLight(&g_lightDesc);
+        dev_->SetTransform(D3DTRANSFORMSTATE_VIEW, &view0);
+        gl_.BeginFrame(0x203040);
+        SetMaterial({0.1f, 0, 0, 1}, {1, 0.5f, 0.2f, 1});
+        draw(MakeTri(-5, 2, 0, 1.5f, -1));
+        dev_->SetTexture(0, texA);
+        dev_->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
+        square(-2, 2, 0.1);
+        dev_->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
+        dev_->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
+        square(1, 2, 0.4);
+        dev_->SetTexture(0, texB);
+        dev_->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
+        draw(MakeTri(4, 2, 0, 1.5f, -1, /*ccw=*/true));
+        dev_->SetTexture(0, nullptr);
+        EXPECT_EQ(dev_->DrawText(10, 10, "text between draws", 0x0000FFFF), S_OK);
+        SetMaterial({0, 0.3f, 0, 1}, {0.2f, 0.9f, 0.2f, 1});
+        g_lightDesc.dvPosition = {6, 4, -10};
+        g_light->SetLight(&g_lightDesc);
+        draw(MakeTri(-4, -1, 0, 1.5f, -1));
+        square(-1, -2.5, 0.2);
+        square(1, -4, 0.3, fresh);  // its buffer object is made between two draws from another
+        square(-1, -5, 0.4);
+        dev_->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_CCW);
+        dev_->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+        dev_->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+        dev_->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        SetMaterial({0.5f, 0.5f, 1, 0.5f}, {0, 0, 0, 0.5f});
+        draw(MakeTri(-3.5f, -1.5f, -1, 1.5f, -1));
+        dev_->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+        dev_->EndScene();
+        EXPECT_EQ(g_framework->ShowFrame(), S_OK);
+        dev_->BeginScene();
+        dev_->SetTransform(D3DTRANSFORMSTATE_VIEW, &view1);
+        dev_->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+        dev_->SetRenderState(D3DRENDERSTATE_SPECULARENABLE, 0);
+        SetMaterial({0, 0, 0.4f, 1}, {0.6f, 0.6f, 0.6f, 1});
+        draw(MakeTri(1, -1, 2, 2, -1));
+        dev_->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+        dev_->SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, 0);
+        dev_->SetTexture(0, texA);
+        square(4, -2, -0.3);
+        dev_->SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, 1);
+        dev_->SetRenderState(D3DRENDERSTATE_SPECULARENABLE, 1);
+        dev_->SetTexture(0, nullptr);
+        dev_->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_POINT);
+        dev_->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_POINT);
+        return gl_.EndFrame();
+    };
+    // A first frame uploads the textures: the software rasteriser samples a texture in the scene
+    // that first uses it with the filters it was last given in that scene, which is not what this
+    // test compares.
+    frame(false);
+    const Image changed = frame(false), all = frame(true);
+    ASSERT_EQ(changed.rgb.size(), all.rgb.size());
+    EXPECT_TRUE(changed.rgb == all.rgb);
+    EXPECT_TRUE(sk_test::WritePng("/tmp/sk_render_changed_state.png", changed));
+    int background = 0;
+    for (int y = 0; y < changed.height; ++y)
+        for (int x = 0; x < changed.width; ++x) background += PixelAt(changed, x, y) == (Rgb{0x20, 0x30, 0x40});
+    EXPECT_LT(background, changed.width * changed.height * 9 / 10) << "the draws show";
+    texA->Release();
+    texB->Release();
+}
+
 // One frame of everything, with the frame-rate line, presented through the gamma pass and saved
 // for a person to look at.
 TEST_F(RenderScreenshot, PresentedFrameKeepsAspectAppliesGammaAndIsSaved) {
@@ -216,6 +325,31 @@ TEST_F(RenderScreenshot, PresentedFrameKeepsAspectAppliesGammaAndIsSaved) {
     EXPECT_NEAR(shown.r, back.r / 2, 1);
     EXPECT_NEAR(shown.g, back.g / 2, 1);
     EXPECT_NEAR(shown.b, back.b / 2, 1);
+}
+
+// The present pass copies the frame when the ramp shows every value as itself (the ramp of
+// brightness 0, or one whose entries lie within half a step of i x 257), and looks every pixel
+// up in any other ramp, even one that moves a single value of one channel by one step.
+TEST_F(RenderScreenshot, PresentCopiesUnderAnIdentityRampAndLooksUpUnderAnyOther) {
+    uint16_t same[256], near[256], moved[256];
+    Gamma_BuildRamp(0.0f, same);
+    for (int i = 0; i < 256; ++i) near[i] = static_cast<uint16_t>(i * 257 - (i ? 100 : 0));
+    std::memcpy(moved, same, sizeof moved);
+    moved[0x40] = 0x41 * 257;
+    struct Case {
+        const uint16_t* blue;
+        Rgb shown;
+    } cases[] = {{same, {0x10, 0x20, 0x40}}, {moved, {0x10, 0x20, 0x41}}, {near, {0x10, 0x20, 0x40}}};
+    for (const Case& c : cases) {
+        gl_.BeginFrame(0x102040);
+        gl_.EndFrame();
+        ASSERT_EQ(g_framework->SetGammaRamp(same, same, c.blue), S_OK);
+        Image screen;
+        Display_CaptureNextPresent(&screen);
+        ASSERT_EQ(g_framework->ShowFrame(), S_OK);
+        ASSERT_GT(screen.width, 0);
+        EXPECT_EQ(PixelAt(screen, screen.width / 2, screen.height / 2), c.shown);
+    }
 }
 
 }  // namespace

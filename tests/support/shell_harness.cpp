@@ -16,6 +16,7 @@
 #include "shell/hotkeys.h"
 #include "shell/menu_frame.h"
 #include "shell/sound.h"
+#include "world_start.h"
 #include "shell/sound_handles.h"
 #include "shell/winmain.h"
 #include "worlds/countdown_clock.h"
@@ -117,14 +118,8 @@ void StopGame() {
 }
 
 void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]) {
-    g_worldId = id;
-    g_arcadeVariant = arcadeVariant;
     for (int i = 0; i < 3; ++i) g_craftStartPos[i] = craftStart[i];
-    g_screenState = Frame_ModeMarker(id);
-    // As the frame step does on a page's request: menu mode ends and the menu's music goes.
-    g_menuMode = 0;
-    g_gameStartPending = 1;
-    Sound_Release(&g_menuMusicSound);
+    RequestWorldStart(id, arcadeVariant);
 }
 
 void ShellTest::SetUp() {

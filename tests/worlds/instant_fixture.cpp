@@ -1,6 +1,7 @@
 #include "instant_fixture.h"
 
 #include "menu_textures.h"
+
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "shell/sound_handles.h"

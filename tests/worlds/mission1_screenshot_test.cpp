@@ -2,16 +2,23 @@
 // the fly-by circling the cue ball and the intro craft, the fly-by running along the first ring,
 // and play from behind the player's craft, the ball ahead in its barrel, a ring pyramid and boxes
 // around.
+#include <gtest/gtest.h>
+
 #include "mission_screenshot.h"
 #include "objects/cue_ball.h"
+#include "objects/object_common.h"
 #include "objects/player_craft.h"
+#include "worlds/world.h"
 
 namespace {
+using sk_test::Lit;
 
-using Mission1Screenshot = sk_test::MissionScreenshot;
+class Mission1Screenshot : public sk_test::MissionScreenshot {
+protected:
+    Mission1Screenshot() : MissionScreenshot(1, "WORLDFIVE") {}
+};
 
 TEST_F(Mission1Screenshot, TheFlyByCirclesTheBallAndFollowsTheRing) {
-    Open(1);
     FlyTo(22600);  // below the ball, looking up at it past the intro craft
     const Image ball = Shoot("/tmp/sk_mission1_flyby_ball.png");
     EXPECT_GT(Lit(ball, 220, 140, 420, 340, 600), 30) << "the white cue ball in the middle";
@@ -23,8 +30,8 @@ TEST_F(Mission1Screenshot, TheFlyByCirclesTheBallAndFollowsTheRing) {
 }
 
 TEST_F(Mission1Screenshot, PlayShowsTheBallAheadOfTheCraftAndTheRings) {
-    Open(1);
     FlyTo(1000);
+    g_introRunning = 0;
     Play(200);  // the craft flies to the ball, takes it and settles behind it
     ASSERT_EQ(g_playerCraft->engaged, 1);
     const Image play = Shoot("/tmp/sk_mission1_play.png");

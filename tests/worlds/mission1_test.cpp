@@ -571,10 +571,8 @@ TEST_F(Mission1, ASetUpStoppedByAMissingTextureGoesBackToThePage) {
     // The first, a middle and the last texture; the sky of the finest set, which the menu does not
     // load again when it comes back.
     g_displaySettings.backgroundResolution = 3;
-    for (const char* missing : {"BackGrounds/VeryHigh/WORLDFIVE0.bmp", "KATHORJAW0.bmp", "DUMPSTER0.bmp"}) {
+    for (const char* missing : {"BackGrounds/VeryHigh/WORLDFIVE0.bmp", "KATHORJAW0.bmp", "DUMPSTER0.bmp"})
         ExpectStoppedSetUp(1, missing);
-        if (HasFatalFailure()) return;
-    }
     StartMission(1);
     EXPECT_EQ(g_worldLoaded, 1);
     EXPECT_EQ(Filled(g_ballBoxes), 34);

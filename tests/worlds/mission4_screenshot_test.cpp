@@ -1,16 +1,22 @@
 // Mission 4 on the offscreen GL driver with the generated assets, saved for a person to look at:
 // the fly-by circling hub 1, climbing the spiral and circling hub 2, and play from behind the craft
 // with hub 1 ahead.
+#include <gtest/gtest.h>
+
 #include "mission_screenshot.h"
 #include "objects/cue_ball.h"
 #include "objects/player_craft.h"
+#include "worlds/world.h"
 
 namespace {
+using sk_test::Lit;
 
-using Mission4Screenshot = sk_test::MissionScreenshot;
+class Mission4Screenshot : public sk_test::MissionScreenshot {
+protected:
+    Mission4Screenshot() : MissionScreenshot(4, "WORLDFOUR") {}
+};
 
 TEST_F(Mission4Screenshot, TheFlyByCirclesHubOneClimbsTheSpiralAndCirclesHubTwo) {
-    Open(4);
     FlyTo(7500);  // round hub 1
     const Image hubOne = Shoot("/tmp/sk_mission4_flyby_hub1.png");
     EXPECT_GT(Lit(hubOne, 0, 0, 640, 480, 200), 500) << "hub 1's boxes and bumpers";
@@ -25,8 +31,8 @@ TEST_F(Mission4Screenshot, TheFlyByCirclesHubOneClimbsTheSpiralAndCirclesHubTwo)
 }
 
 TEST_F(Mission4Screenshot, PlayShowsTheBallAheadOfTheCraft) {
-    Open(4);
     FlyTo(1000);
+    g_introRunning = 0;
     Play(300);
     ASSERT_EQ(g_playerCraft->engaged, 1);
     const Image play = Shoot("/tmp/sk_mission4_play.png");

@@ -47,7 +47,10 @@ struct Item {
     int index;
 };
 Item Spiral(int step, int arm) {
-    if (step == 10) return arm == 0 ? Item{OBJECTIVE_LATTICE, 1} : arm == 1 ? Item{OBJECTIVE_PYRAMID, 11} : Item{OBJECTIVE_BOX, 26};
+    if (step == 10) {
+        const Item items[3] = {{OBJECTIVE_LATTICE, 1}, {OBJECTIVE_PYRAMID, 11}, {OBJECTIVE_BOX, 26}};
+        return items[arm];
+    }
     if (arm == 2) return Item{OBJECTIVE_PYRAMID, step + 1};
     return Item{OBJECTIVE_BOX, (step < 10 ? 6 : 5) + 2 * step + arm};
 }

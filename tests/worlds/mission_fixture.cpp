@@ -131,7 +131,9 @@ void MissionTest::StartMission(int number) {
     for (int i = 0; i < 60 && !g_worldLoaded && g_screenState == SCREEN_CAMPAIGN_FLYIN; ++i) Frames(1);
     // The page holds its cursor to the player's progress: a test that chose too low a progress for
     // the mission would play another one.
-    if (g_worldLoaded) ASSERT_EQ(g_worldId, WORLD_MISSION1 + number - 1) << "the progress does not reach it";
+    if (g_worldLoaded) {
+        ASSERT_EQ(g_worldId, WORLD_MISSION1 + number - 1) << "the progress does not reach it";
+    }
 }
 
 void MissionTest::Run(int n) {
@@ -171,12 +173,11 @@ void MissionTest::PutCueBall(const double p[3]) {
         g_cueBall->position[i] = g_cueBall->anchor[i] = p[i];
         g_cueBall->velocity[i] = 0.0f;
     }
-    // As when the ball comes back at a checkpoint: the craft lets go and approaches it afresh,
-    // measuring from where the ball is now.
+    // As when the ball comes back at a checkpoint: the craft lets go and approaches it afresh.
     g_playerCraft->engaged = 0;
-    g_playerCraft->resetSmoothing = 1;
     g_playerCraft->readyApproach = g_playerCraft->readyFacing = g_playerCraft->readyFacing2 = 0;
     g_playerCraft->readyLevel = 0;
+    g_playerCraft->resetSmoothing = 1;
 }
 
 void MissionTest::ConvertBalls(int index, int count) {
@@ -234,26 +235,33 @@ void MissionTest::LeaveByPause() {
     if (g_worldLoaded) Tap(DIK_ESCAPE);
 }
 
-// ---- Spare balls and stopped set-ups (missions 3 and 4) ----
+// ---- Added for mission 5 ----
 
 int MissionTest::CollectPickup(int index, int limit) {
-    const SparePickup* pickup = g_sparePickups[index];
+    SparePickup* pickup = g_sparePickups[index];
     if (!pickup) return limit + 1;
     for (int i = 0; i <= limit; ++i) {
         if (pickup->state == PICKUP_GONE) return i;
-        for (int k = 0; k < 3; ++k) {
-            g_cueBall->position[k] = g_cueBall->anchor[k] = pickup->homePosition[k];
-            g_cueBall->velocity[k] = 0.0f;
-        }
+        // Held on the pickup until it has been taken: its flight then follows the ball.
+        if (pickup->state == PICKUP_WAITING) PutCueBall(pickup->homePosition);
         Run(1);
     }
     return limit + 1;
 }
 
-void MissionTest::ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
-    EXPECT_NEAR(p[0], x, tolerance) << what;
-    EXPECT_NEAR(p[1], y, tolerance) << what;
-    EXPECT_NEAR(p[2], z, tolerance) << what;
+void MissionTest::FinishAll() {
+    for (int i = 0; i < Filled(g_ballBoxes); ++i) Finish(OBJECTIVE_BOX, i);
+    for (int i = 0; i < Filled(g_bumperLattices); ++i) Finish(OBJECTIVE_LATTICE, i);
+    for (int i = 0; i < Filled(g_bumperPyramids); ++i) Finish(OBJECTIVE_PYRAMID, i);
+}
+
+void MissionTest::ExplodeElements(ObjectiveKind kind, int index, int count) {
+    auto explode = [count](auto* c) {
+        ASSERT_NE(c, nullptr);
+        for (int e = 0; e < c->elementCount && e < count; ++e) c->elements[e]->exploded = 1;
+    };
+    if (kind == OBJECTIVE_LATTICE) explode(g_bumperLattices[index]);
+    if (kind == OBJECTIVE_PYRAMID) explode(g_bumperPyramids[index]);
 }
 
 void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
@@ -280,11 +288,29 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     EXPECT_EQ(g_introCraft, nullptr);
     EXPECT_EQ(g_spaceDust, nullptr);
     EXPECT_EQ(g_worldTextureCount, 0);
-    EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors), 0);
+    EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors) +
+                  Filled(g_dumpsters) + Filled(g_sparePickups) + Filled(g_checkpoints),
+              0);
     EXPECT_EQ(g_retrieverCount, 0);
     Frames(5);  // the page runs on
     EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
     ASSERT_TRUE(WriteBytes(missing, kept));
+}
+
+int MissionTest::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return i;
+        Run(1);
+    }
+    return limit + 1;
+}
+
+// ---- Added for missions 3 and 4 ----
+
+void MissionTest::ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
+    EXPECT_NEAR(p[0], x, tolerance) << what;
+    EXPECT_NEAR(p[1], y, tolerance) << what;
+    EXPECT_NEAR(p[2], z, tolerance) << what;
 }
 
 }  // namespace sk_test

@@ -6,6 +6,7 @@
 // Objectives are driven at the objects: boxes have balls converted, lattices and pyramids are
 // exploded, the cue ball is put where a test wants it; frames then run through the real frame step.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "objects/object_common.h"
@@ -69,20 +70,29 @@ protected:
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
 
-    // ---- Spare balls and stopped set-ups (missions 3 and 4) ----
+    // ---- Added for mission 5: pickups, partial clusters, a stopped set-up ----
 
-    // The cue ball held on spare-ball pickup `index` of g_sparePickups, frame after frame, until the
-    // pickup has been collected and has flown into the ball: the frames taken, or limit + 1. A locked
-    // pickup shows itself first (about a second) once its trigger list is full.
+    // The cue ball put on spare-ball pickup `index` and frames run until the pickup has flown into
+    // it and is gone (a locked pickup must have unlocked, or it never appears): the frames taken, or
+    // limit + 1.
     int CollectPickup(int index, int limit = 120);
+    // Every box, lattice and pyramid of the world finished at once (a mission's objects all passed;
+    // its pickups, if any, are still to be collected).
+    static void FinishAll();
+    // The first `count` elements of the lattice or pyramid exploded, as hits leave them; its
+    // exploded count follows at its next update.
+    static void ExplodeElements(ObjectiveKind kind, int index, int count);
+    // Mission `number` is started and left once, `missing` is removed and the mission started
+    // again: one "Mipmap" box, back on the campaign page with nothing of the world left, the page
+    // running on. The file is put back afterwards.
+    void ExpectStoppedSetUp(int number, const char* missing);
+    // Frames (audio moving on) until `done` holds: the frames taken, or limit + 1 if it never did.
+    int RunUntil(const std::function<bool()>& done, int limit);
+
+    // ---- Added for missions 3 and 4 ----
 
     // A point within `tolerance` of (x, y, z) on every axis.
     static void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what);
-
-    // Mission `number` is played and left once, then started with the file `missing` removed: the
-    // set-up stops on it with one "Mipmap" box and play is back on the campaign page with nothing of
-    // the world left. The file is put back afterwards.
-    void ExpectStoppedSetUp(int number, const char* missing);
 
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>

@@ -1,8 +1,11 @@
 #include "mission_screenshot.h"
 
+#include <string>
+
 #include "meshes/mesh_setup.h"
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
+#include "objects/player_craft.h"
 #include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -10,6 +13,19 @@
 #include "worlds/world.h"
 
 namespace sk_test {
+
+int Lit(const Image& img, int x0, int y0, int x1, int y1, int level) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgb p = PixelAt(img, x, y);
+            if (p.r + p.g + p.b > level) ++n;
+        }
+    return n;
+}
+
+MissionScreenshot::MissionScreenshot(int number, const char* sky)
+    : number_(number), data_{"BRICK0.bmp", (std::string("BackGrounds/Low/") + sky + "0.bmp").c_str()} {}
 
 void MissionScreenshot::SetUp() {
     if (!data_.ok()) GTEST_SKIP() << "the generated assets are not built";
@@ -21,11 +37,8 @@ void MissionScreenshot::SetUp() {
     // What the game's start sets up for every world.
     g_identityMatrix = D3DMATRIX{};
     g_identityMatrix._11 = g_identityMatrix._22 = g_identityMatrix._33 = g_identityMatrix._44 = 1.0f;
-}
-
-void MissionScreenshot::Open(int number) {
-    g_worldId = WORLD_MISSION1 + number - 1;
-    module_ = World_FindModule(g_worldId, 0);
+    g_worldId = WORLD_MISSION1 + number_ - 1;
+    module_ = World_FindModule(g_worldId, 1);
     ASSERT_NE(module_, nullptr);
     g_introRunning = g_introStartPending = 1;
     g_introSkip = 0;
@@ -41,7 +54,7 @@ void MissionScreenshot::Open(int number) {
 }
 
 void MissionScreenshot::TearDown() {
-    if (module_ && g_cueBall) module_->cleanUp();
+    if (g_cueBall && module_) module_->cleanUp();
     delete g_introEyePath;
     delete g_introTargetPath;
     g_introEyePath = g_introTargetPath = nullptr;
@@ -49,7 +62,6 @@ void MissionScreenshot::TearDown() {
     g_worldId = 0;
 }
 
-// The game clock moves on by one 50 ms frame, as the frame step moves it.
 void MissionScreenshot::Tick() {
     g_prevFrameTimeMs = g_frameTimeMs;
     g_frameTimeMs += 50;
@@ -58,7 +70,6 @@ void MissionScreenshot::Tick() {
     g_frameMs = 50;
 }
 
-// One frame drawn without reading it back: the crafts fade in over their first renders.
 void MissionScreenshot::Draw() {
     gl_.BeginFrame(0x000000);
     module_->render(gl_.device());
@@ -75,7 +86,6 @@ void MissionScreenshot::FlyTo(int ms) {
 }
 
 void MissionScreenshot::Play(int n) {
-    g_introRunning = 0;
     for (int i = 0; i < n; ++i) {
         Tick();
         module_->update();
@@ -89,16 +99,6 @@ Image MissionScreenshot::Shoot(const char* file) {
     const Image img = gl_.EndFrame();
     EXPECT_TRUE(WritePng(file, img));
     return img;
-}
-
-int MissionScreenshot::Lit(const Image& img, int x0, int y0, int x1, int y1, int level) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const Rgb p = PixelAt(img, x, y);
-            if (p.r + p.g + p.b > level) ++n;
-        }
-    return n;
 }
 
 }  // namespace sk_test

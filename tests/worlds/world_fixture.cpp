@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 
+
 #include "platform/audio.h"
 #include "shell/frame.h"
 #include "shell/sound.h"
