@@ -1,8 +1,41 @@
 #include "meshes/mesh_setup.h"
 
+#include <system_error>
+#include <thread>
+
 #include "font/glyphs.h"
 #include "meshes/craft_meshes.h"
 #include "meshes/world_meshes.h"
+
+namespace {
+// Every glyph writes only its own arrays and its own width slot and keeps its working space per
+// thread, so the glyphs (most of the start-up's work) are built on a few threads at once; the
+// bytes are the same as one after another.
+void buildGlyphs() {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = cores < 2 ? 1 : (cores < kMostThreads ? cores : kMostThreads);
+    auto share = [threads](unsigned first) {
+        for (unsigned i = first; i < GLYPH_COUNT; i += threads) {
+            const GlyphInfo& g = g_glyphTable[i];
+            g.build(g.vertices, g.indices, g.width);
+        }
+    };
+    std::thread helpers[kMostThreads - 1];
+    unsigned started = 0;
+    for (unsigned t = 1; t < threads; ++t) {
+        try {
+            helpers[started] = std::thread(share, t);
+            ++started;
+        } catch (const std::system_error&) {
+            // No thread to be had: this thread builds that share too.
+            share(t);
+        }
+    }
+    share(0);
+    for (unsigned t = 0; t < started; ++t) helpers[t].join();
+}
+}  // namespace
 
 int Mesh_BuildAll(void* /*window*/) {
     // The sky first, then the tetrahedra that stand in for distant objects.
@@ -83,8 +116,7 @@ int Mesh_BuildAll(void* /*window*/) {
     Mesh_BuildClockPendulumBob(g_clockPendulumBobVertices, g_clockPendulumBobIndices);
 
     // The 94 glyphs: capitals A to Z, small letters a to z, digits 0 to 9, then the two
-    // symbol groups, each glyph with the next slot of its width table. The glyph table
-    // holds them in exactly this order.
-    for (const GlyphInfo& g : g_glyphTable) g.build(g.vertices, g.indices, g.width);
+    // symbol groups, each glyph with its slot of its width table (the glyph table's order).
+    buildGlyphs();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "font/glyph_outlines.h"
 #include "font/glyphs.h"
+#include "meshes/mesh_setup.h"
 #include "glyph_lookup.h"
 #include "solid_checks.h"
 
@@ -328,4 +329,16 @@ TEST(GlyphTable, EveryGlyphKeepsItsBytes) {
         EXPECT_EQ(print->hash, h) << g.builder;
     }
     if (HasFailure()) printf("The fingerprints now:\n%s", table.c_str());
+
+    // The game's own set-up builds the glyphs on several threads into their arrays: the same bytes.
+    ASSERT_EQ(Mesh_BuildAll(nullptr), 0);
+    for (const GlyphInfo& g : g_glyphTable) {
+        uint64_t h = Fnv(g.vertices, static_cast<size_t>(g.vertexCount) * sizeof(D3DVERTEX));
+        h = Fnv(g.indices, static_cast<size_t>(g.indexCount) * sizeof(uint16_t), h);
+        h = Fnv(g.width, sizeof *g.width, h);
+        for (const GlyphPrint& p : kGlyphPrints) {
+            if (p.code != g.code) continue;
+            EXPECT_EQ(p.hash, h) << g.builder << " as the set-up built it";
+        }
+    }
 }
