@@ -31,8 +31,11 @@ void ObjectiveGroup_Run(ObjectiveGroup* g, const ObjectiveMembers& members) {
         members.reset(g);
         g->active = 0;
     }
+    // Not in the frame of an expiry: the expiry belongs to the group whose clock ran out, and a
+    // group updated before it would otherwise take the clock and wipe the expiry unseen, leaving
+    // that group running with its objects never reset. The next frame finds the clock free.
     const int hits = members.hits(g);
-    if (hits != 0 && g->finished != g->total && !clock.active) {
+    if (hits != 0 && g->finished != g->total && !clock.active && !clock.expired) {
         clock.Start(g->clockRemaining, g->clockBase, g->clockTotal);
         g->active = 1;
     }

@@ -60,20 +60,11 @@ SparePickup* World_AddPickup(int& count, const double at[3], const TriggerList& 
 
 Retriever* World_AddRetriever(const double start[3], Dumpster* drop, double (*rest)[3], int restCount,
                               double (*hunt)[3], int huntCount, const TriggerList& list, float intensity, float hue) {
-    RetrieverParams p{};
-    for (int i = 0; i < 3; ++i) p.position[i] = start[i];
-    p.dropTarget = drop;
-    p.restPoints = rest;
-    p.restCount = restCount;
-    p.huntPoints = hunt;
-    p.huntCount = huntCount;
-    p.hue = hue;
-    p.speedFactor = 0.0f;
+    RetrieverParams p = World_RetrieverParams(start, drop, rest, restCount, hunt, huntCount, hue, intensity);
     p.speedRamp = list;
     p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
     p.destroy = list;
-    p.intensity = intensity;
     return World_AddRetriever(p);
 }
 
@@ -93,6 +84,20 @@ InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int 
     p.fireCycle = 80;
     p.shotPower = 10.0f;
     p.predictiveGuarding = 1;
+    return p;
+}
+
+RetrieverParams World_RetrieverParams(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                      double (*hunt)[3], int huntCount, float hue, float intensity) {
+    RetrieverParams p{};
+    for (int i = 0; i < 3; ++i) p.position[i] = start[i];
+    p.dropTarget = drop;
+    p.restPoints = rest;
+    p.restCount = restCount;
+    p.huntPoints = hunt;
+    p.huntCount = huntCount;
+    p.hue = hue;
+    p.intensity = intensity;
     return p;
 }
 

@@ -4,9 +4,7 @@
 // objects' guard lists and trigger lists point; entries never move once written.
 #pragma once
 #include "objects/object_common.h"
-
-struct InterceptorParams;
-struct RetrieverParams;
+#include "objects/retriever.h"  // RetrieverParams, and InterceptorParams with it
 
 // A box with spin (0, 0, 0).
 BallBox* World_AddBox(int& count, const double at[3], float ballMass, float hue, int conversionLimit,
@@ -34,6 +32,11 @@ Retriever* World_AddRetriever(const RetrieverParams& params);
 // shots of power 10 aimed where the ball will be; no fire ramp, no destruction, no explosion size
 // (the caller adds what its interceptors have).
 InterceptorParams World_GuardParams(const double at[3], double (*guard)[3], int guardCount, float wanderScale);
+// The retriever block to the same pattern: at `start`, resting at one of `rest`, hunting the ball
+// near `hunt`, carrying it to `drop`, coloured `hue`, exploding at size `intensity`; speed factor 0,
+// no speed ramp, no destruction (the caller adds what its retrievers have).
+RetrieverParams World_RetrieverParams(const double start[3], WorldObject* drop, double (*rest)[3], int restCount,
+                                      double (*hunt)[3], int huntCount, float hue, float intensity);
 
 // Advances `index` (back to 0 at `slots`) and stores p there: the entry written.
 double (*World_NewGuardPoint(double (*points)[3], int slots, int& index, const double p[3]))[3];

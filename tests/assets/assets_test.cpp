@@ -302,12 +302,30 @@ TEST(Assets, EverySoundLoadsAsAnAudibleVoiceOfItsLength) {
     Audio_UseManualDevice(false);
 }
 
-TEST(Assets, TheTutorialBriefingEndsTwoSecondsBeforeItsFlyBy) {
-    // The fly-by fades the briefing out over its last two seconds and stops it at its end (70 s):
-    // every word must have been said by then.
-    std::vector<uint8_t> samples;
-    ASSERT_EQ(ReadVoc(fs::path(Data()) / "voices/tutorial/Tutorial Briefing.voc", samples), "");
-    EXPECT_LE(double(samples.size()) / kRate, 70.0 - 2.0);
+// A briefing plays from the start of its world's fly-by, and the fly-by fades the voice out over
+// its last two seconds: every briefing must have ended by then. The fly-by ends at the time of the
+// intro path's next-to-last key.
+TEST(Assets, EveryBriefingEndsBeforeItsFlyByFadesIt) {
+    struct Briefing {
+        const char* path;
+        double flyByEndSeconds;
+    };
+    const Briefing kBriefings[] = {
+        {"voices/tutorial/Tutorial Briefing.voc", 70.0},
+        {"voices/campaign1/Campaign1b.voc", 91.486},
+        {"voices/Mission2/Mission2Briefing11_8.voc", 100.0},
+        {"voices/Mission3/Mission3Briefing_11_8.voc", 26.0},
+        {"voices/Mission4/Mission4Briefing11_8.voc", 24.0},
+        {"voices/Mission5/Mission5Briefing11_8.voc", 26.2},
+    };
+    constexpr double kFadeSeconds = 2.0;
+    for (const Briefing& b : kBriefings) {
+        std::vector<uint8_t> samples;
+        ASSERT_EQ(ReadVoc(fs::path(Data()) / b.path, samples), "") << b.path;
+        const double seconds = double(samples.size()) / kRate;
+        EXPECT_LE(seconds, b.flyByEndSeconds - kFadeSeconds)
+            << b.path << " lasts " << seconds << " s; its fly-by ends at " << b.flyByEndSeconds << " s";
+    }
 }
 
 TEST(Assets, SoundsThatPlayLoopedRunRoundWithoutAClick) {

@@ -36,12 +36,6 @@ namespace {
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
-void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
-    EXPECT_NEAR(p[0], x, tolerance) << what;
-    EXPECT_NEAR(p[1], y, tolerance) << what;
-    EXPECT_NEAR(p[2], z, tolerance) << what;
-}
-
 // Ring r (0 A, 1 B, 2 C) at index i, as the set-up places it.
 void RingPosition(int r, int i, double out[3]) {
     const double b = i * 36.0 * kDegree, t = r * 120.0 * kDegree;

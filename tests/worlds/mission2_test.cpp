@@ -37,12 +37,6 @@
 
 namespace {
 
-void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
-    EXPECT_NEAR(p[0], x, tolerance) << what;
-    EXPECT_NEAR(p[1], y, tolerance) << what;
-    EXPECT_NEAR(p[2], z, tolerance) << what;
-}
-
 double Distance(const double* a, const double* b) {
     return std::sqrt(Geometry_Distance2(a, b));
 }

@@ -36,12 +36,6 @@
 
 namespace {
 
-void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
-    EXPECT_NEAR(p[0], x, tolerance) << what;
-    EXPECT_NEAR(p[1], y, tolerance) << what;
-    EXPECT_NEAR(p[2], z, tolerance) << what;
-}
-
 enum Message { TAKE_OUT, THE_INTERCEPTORS, SECOND_OBJECTIVE, COMPLETE };
 
 // Table entries: inner boxes 0 .. 7, then the 77 layer boxes; the one lattice; six pyramids.

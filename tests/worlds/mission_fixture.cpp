@@ -129,6 +129,11 @@ void MissionTest::StartMission(int number) {
     // The fly-in takes about a second; then the world's start request and its loading frame. A
     // set-up that stopped sends the game back to the page.
     for (int i = 0; i < 60 && !g_worldLoaded && g_screenState == SCREEN_CAMPAIGN_FLYIN; ++i) Frames(1);
+    // The page holds its cursor to the player's progress: a test that chose too low a progress for
+    // the mission would play another one.
+    if (g_worldLoaded) {
+        ASSERT_EQ(g_worldId, WORLD_MISSION1 + number - 1) << "the progress does not reach it";
+    }
 }
 
 void MissionTest::Run(int n) {
@@ -298,6 +303,14 @@ int MissionTest::RunUntil(const std::function<bool()>& done, int limit) {
         Run(1);
     }
     return limit + 1;
+}
+
+// ---- Added for missions 3 and 4 ----
+
+void MissionTest::ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what) {
+    EXPECT_NEAR(p[0], x, tolerance) << what;
+    EXPECT_NEAR(p[1], y, tolerance) << what;
+    EXPECT_NEAR(p[2], z, tolerance) << what;
 }
 
 }  // namespace sk_test

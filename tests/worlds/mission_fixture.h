@@ -89,6 +89,11 @@ protected:
     // Frames (audio moving on) until `done` holds: the frames taken, or limit + 1 if it never did.
     int RunUntil(const std::function<bool()>& done, int limit);
 
+    // ---- Added for missions 3 and 4 ----
+
+    // A point within `tolerance` of (x, y, z) on every axis.
+    static void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what);
+
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
     static int Filled(T* const* table) {

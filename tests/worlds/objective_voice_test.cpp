@@ -110,7 +110,15 @@ TEST_F(Objective, AClockAnotherGroupRunsIsNeverRestarted) {
     EXPECT_EQ(g_countdownClock.remaining, 12.0f);  // no start and no bonus for this group
     Frame(3, 2);
     EXPECT_EQ(g_countdownClock.remaining, 12.0f);
+    // The other group's clock runs out: its expiry is left for that group to answer, and this one
+    // takes the clock only in the next frame.
     g_countdownClock.active = 0;
+    g_countdownClock.expired = 1;
+    Frame(3, 2);
+    EXPECT_EQ(group_.active, 0);
+    EXPECT_EQ(g_countdownClock.expired, 1);
+    EXPECT_EQ(g_resets, 0);
+    g_countdownClock.expired = 0;  // the clock's update clears it
     Frame(3, 2);
     EXPECT_EQ(group_.active, 1);
     EXPECT_EQ(g_countdownClock.remaining, 40.0f);

@@ -1,0 +1,624 @@
+// Mission 4, "The Dipole": two hubs of objectives at the ends of a three-armed spiral of boxes and
+// pyramids. Hub 1 around (0, 0, 2400) runs against the clock; the spiral climbs a tilted axis for
+// 21 steps; hub 2, 31,600 units out along the axis, has a timed box at its centre and six clusters
+// round it. Each hub unlocks a spare ball. Twenty interceptors and twenty retrievers guard the
+// way. The script picks its stage afresh every frame: hub 1, the first spiral items, hub 2, the
+// rest of the spiral, the spare balls, completion.
+#include <cmath>
+#include <initializer_list>
+
+#include "objects/ball_box.h"
+#include "objects/bumper_lattice.h"
+#include "objects/bumper_pyramid.h"
+#include "objects/cue_ball.h"
+#include "objects/dumpster.h"
+#include "objects/interceptor.h"
+#include "objects/object_common.h"
+#include "objects/player_craft.h"
+#include "objects/retriever.h"
+#include "objects/spare_pickup.h"
+#include "playerdata/settings.h"
+#include "worlds/mission_frame.h"
+#include "worlds/objective_group.h"
+#include "worlds/voice_queue.h"
+#include "worlds/world_build.h"
+#include "worlds/world_modules.h"
+
+namespace {
+// The angles of this mission are radians built on this value of pi.
+constexpr double kPi = 3.1415927;
+constexpr double kDegree = kPi / 180.0;
+
+constexpr double kHubOne[3] = {0.0, 0.0, 2400.0};
+constexpr double kHubTwoDistance = 31600.0;
+constexpr int kSteps = 21;
+constexpr int kArms = 3;
+constexpr int kStepTen = 10;
+
+// Capacities: exactly the entries the set-up writes.
+constexpr int kHubOneItems = 8;   // six boxes, the pyramid, the lattice
+constexpr int kHubTwoItems = 7;   // the box, six clusters
+constexpr int kSpiralItems = kSteps * kArms;
+constexpr int kTargetSlots = kHubOneItems + kSpiralItems + kHubTwoItems;
+constexpr int kHubSlots = kHubOneItems + kHubTwoItems;
+constexpr int kStepTenSlots = 3;
+constexpr int kPickupSlots = 2;
+constexpr int kFirstSpiralTarget = kHubOneItems;
+
+const char* const kMessages[] = {
+    "voices/Mission4/Msg0TakeTheClosest_11_8.voc", "voices/Mission4/Msg1NowTakeOut_11_8.voc",
+    "voices/Mission4/Msg2ThisSpiral_11_8.voc",     "voices/Mission4/Mag3EnemySpiral_11_8.voc",
+    "voices/campaign1/MissionComplete_11_8.voc",
+};
+enum Message { MSG_TAKE_THE_CLOSEST, MSG_NOW_TAKE_OUT, MSG_THIS_SPIRAL, MSG_ENEMY_SPIRAL, MSG_COMPLETE };
+
+WorldObjectCounts n;
+
+// Where every objective item stands, in creation order: the hub-1 items, the spiral, the hub-2
+// items. Guards rest, hunt and guard at these entries, so none moves once written.
+double targets[kTargetSlots][3];
+int targetCount;
+// The hub items' counters with their full counts beside them; the hubs' trigger lists point into it.
+int* hubCounters[kHubSlots];
+int hubThresholds[kHubSlots];
+int hubCount;
+// The spiral items: where each stands, its counter and its full count.
+double spiralPositions[kSpiralItems][3];
+int* spiralCounters[kSpiralItems];
+int spiralThresholds[kSpiralItems];
+int spiralCount;
+// The counters of step 10's lattice, pyramid and box, which the guards there point into.
+int* stepTenCounters[kStepTenSlots];
+int stepTenCount;
+// The two spare balls: each one's state and where it waits.
+int* pickupStates[kPickupSlots];
+double pickupPositions[kPickupSlots][3];
+int pickupCount;
+int stepTenDumpster;  // its slot in g_dumpsters
+int hubTwoTarget;     // the target entry of the hub-2 box
+ObjectiveGroup groupOne;  // hub 1 against the clock
+ObjectiveGroup groupTwo;  // the hub-2 box against the clock
+
+void ResetState() {
+    for (auto& p : targets) p[0] = p[1] = p[2] = 0.0;
+    targetCount = 0;
+    for (int*& c : hubCounters) c = nullptr;
+    for (int& t : hubThresholds) t = 0;
+    hubCount = 0;
+    for (auto& p : spiralPositions) p[0] = p[1] = p[2] = 0.0;
+    for (int*& c : spiralCounters) c = nullptr;
+    for (int& t : spiralThresholds) t = 0;
+    spiralCount = 0;
+    for (int*& c : stepTenCounters) c = nullptr;
+    stepTenCount = 0;
+    for (int*& s : pickupStates) s = nullptr;
+    for (auto& p : pickupPositions) p[0] = p[1] = p[2] = 0.0;
+    pickupCount = 0;
+    stepTenDumpster = 0;
+    hubTwoTarget = 0;
+    groupOne = ObjectiveGroup{};
+    groupTwo = ObjectiveGroup{};
+}
+
+const MissionConstants kMission = {
+    4,
+    "WORLDFOUR",
+    "voices/Mission4/Mission4Briefing11_8.voc",
+    90,
+    3,
+    1,
+    44000.0,
+    {0.0, 0.0, 0.0},
+    {4958.1, 11060.0, 20183.8},
+    {0.0, 0.0, -160.0},
+    kMessages,
+    sizeof kMessages / sizeof kMessages[0],
+    MSG_COMPLETE,
+    4,
+    1,
+    &n,
+    ResetState,
+};
+
+void Copy(double to[3], const double from[3]) {
+    for (int i = 0; i < 3; ++i) to[i] = from[i];
+}
+
+void Offset(double out[3], const double from[3], double x, double y, double z) {
+    out[0] = from[0] + x;
+    out[1] = from[1] + y;
+    out[2] = from[2] + z;
+}
+
+// The target entry written: a copy of the item's position.
+double* AddTarget(const double at[3]) {
+    if (targetCount >= kTargetSlots) return targets[kTargetSlots - 1];
+    Copy(targets[targetCount], at);
+    return targets[targetCount++];
+}
+
+void AddHubItem(int* counter, int threshold) {
+    if (hubCount >= kHubSlots) return;
+    hubCounters[hubCount] = counter;
+    hubThresholds[hubCount] = threshold;
+    ++hubCount;
+}
+
+// The item's target entry, for the guards that guard it alone.
+double (*AddSpiralItem(const double at[3], int* counter, int threshold))[3] {
+    if (spiralCount < kSpiralItems) {
+        Copy(spiralPositions[spiralCount], at);
+        spiralCounters[spiralCount] = counter;
+        spiralThresholds[spiralCount] = threshold;
+        ++spiralCount;
+    }
+    AddTarget(at);
+    return &targets[targetCount - 1];
+}
+
+void AddPickup(const double at[3], int** unlock, int unlockCount, int threshold) {
+    SparePickup* p = World_AddPickup(n.pickups, at, TriggerList{1, unlock, unlockCount, threshold});
+    if (pickupCount >= kPickupSlots) return;
+    pickupStates[pickupCount] = &p->state;
+    Copy(pickupPositions[pickupCount], at);
+    ++pickupCount;
+}
+
+bool HubDone(int k) { return *hubCounters[k] >= hubThresholds[k]; }
+bool SpiralDone(int k) { return *spiralCounters[k] >= spiralThresholds[k]; }
+
+BallBox* AddBox(const double at[3], float hue, int conversionLimit, int autoComplete = 96) {
+    return World_AddBox(n.ballBoxes, at, 2.0f, hue, conversionLimit, autoComplete);
+}
+
+// The active player's skill, 0 .. 1.
+float Skill() { return g_activeSettings->skillLevel; }
+
+// Hub 1: six boxes in a ring of 1200 round its centre, a pyramid above and a lattice below, a
+// beacon, a dumpster, a spare ball shown when all eight are done, an interceptor over each box and
+// two retrievers. Its eight items are a timed objective.
+void BuildHubOne() {
+    const double* c = kHubOne;
+    float hue = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        const double a = 60.0 * kDegree * i;
+        double at[3];
+        Offset(at, c, 1200.0 * std::cos(a), 0.0, 1200.0 * std::sin(a));
+        BallBox* box = AddBox(at, hue, 0);
+        AddTarget(at);
+        AddHubItem(&box->convertedCount, box->ballCount);
+        hue += 1.0f;
+        if (hue > 6.0f) hue -= 6.0f;
+    }
+    double at[3];
+    Offset(at, c, 0.0, 400.0, 0.0);
+    BumperPyramid* pyramid = World_AddPyramid(n.pyramids, at, 6, 0, 0, 72, 1.0f);
+    AddTarget(at);
+    AddHubItem(&pyramid->explodedCount, pyramid->elementCount);
+    Offset(at, c, 0.0, -400.0, 0.0);
+    BumperLattice* lattice = World_AddLattice(n.lattices, at, 6, 0, 0, 75, 1.0f);
+    AddTarget(at);
+    AddHubItem(&lattice->explodedCount, lattice->elementCount);
+
+    Offset(at, c, 0.0, -1800.0, 0.0);
+    World_AddCheckpoint(n.checkpoints, at);
+    Offset(at, c, 0.0, 3600.0, 0.0);
+    Dumpster* dumpster = World_AddDumpster(n.dumpsters, at);
+    AddPickup(c, &hubCounters[0], kHubOneItems, 6 * 128 + 120 + 125);
+
+    for (int i = 0; i < 6; ++i) {
+        Offset(at, targets[i], 0.0, 800.0, 0.0);
+        InterceptorParams p = World_GuardParams(at, targets, 6, 4.0f);
+        p.fireRamp = TriggerList{1, &hubCounters[0], 6, 6 * 128};
+        p.rampMinimum = 0.0f;
+        p.rampMaximum = 1.0f;
+        p.destroy = TriggerList{1, &hubCounters[i], 1, 128};
+        p.intensity = 1.0f;
+        World_AddInterceptor(n.interceptors, p);
+    }
+
+    // One above the pyramid resting at it and going with it, one below the lattice the same way;
+    // both hunt over the whole hub and grow faster as the pyramid falls.
+    const int rests[2] = {6, 7};
+    const double heights[2] = {800.0, -800.0};
+    const float hues[2] = {0.0f, 3.0f};
+    const int thresholds[2] = {120, 125};
+    for (int k = 0; k < 2; ++k) {
+        Offset(at, targets[rests[k]], 0.0, heights[k], 0.0);
+        RetrieverParams r =
+            World_RetrieverParams(at, dumpster, &targets[rests[k]], 1, targets, kHubOneItems, hues[k], 2.0f);
+        r.speedRamp = TriggerList{1, &hubCounters[6], 1, 120};
+        r.rampMinimum = 0.25f;
+        r.rampMaximum = 1.0f;
+        r.destroy = TriggerList{1, &hubCounters[rests[k]], 1, thresholds[k]};
+        World_AddRetriever(r);
+    }
+
+    groupOne.active = 0;
+    groupOne.boxFirst = 0;
+    groupOne.boxEnd = 6;
+    groupOne.latticeFirst = 0;
+    groupOne.latticeEnd = 1;
+    groupOne.pyramidFirst = 0;
+    groupOne.pyramidEnd = 1;
+    groupOne.interceptorFirst = 0;
+    groupOne.interceptorEnd = 6;
+    groupOne.retrieverFirst = 0;
+    groupOne.retrieverEnd = 2;
+    groupOne.total = kHubOneItems;
+    groupOne.clockRemaining = 100.0f;
+    groupOne.clockBase = 0.0f;
+    groupOne.clockTotal = 160.0f;
+    groupOne.bonusSeconds = 25.0f;
+}
+
+// The spiral's frame: its axis d (pitch 30, yaw 15 degrees) and two unit vectors u, w across it.
+struct SpiralFrame {
+    double d[3], u[3], w[3];
+    SpiralFrame() {
+        const double pitch = 30.0 * kDegree, yaw = 15.0 * kDegree;
+        d[0] = std::cos(pitch) * std::sin(yaw);
+        d[1] = std::sin(pitch);
+        d[2] = std::cos(pitch) * std::cos(yaw);
+        u[0] = std::cos(yaw);
+        u[1] = 0.0;
+        u[2] = -std::sin(yaw);
+        w[0] = -0.5 * std::sin(yaw);
+        w[1] = std::cos(pitch);
+        w[2] = -0.5 * std::cos(yaw);
+    }
+    // The point at distance `along` up the axis from hub 1's centre.
+    void OnAxis(double out[3], double along) const {
+        for (int i = 0; i < 3; ++i) out[i] = kHubOne[i] + d[i] * along;
+    }
+    // `centre` moved by `radius` across the axis in the direction of `angle`.
+    void Across(double out[3], const double centre[3], double angle, double radius) const {
+        for (int i = 0; i < 3; ++i) out[i] = centre[i] + (u[i] * std::cos(angle) + w[i] * std::sin(angle)) * radius;
+    }
+};
+
+// Step 10, arm 0: a lattice with a beacon across the axis, the spiral's dumpster on the axis, two
+// interceptors above and below it and two retrievers resting on arm 0 at steps 9 and 11.
+void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const double at[3]) {
+    BumperLattice* lattice = World_AddLattice(n.lattices, at, 6, 0, 0, 75, 1.0f);
+    double (*item)[3] = AddSpiralItem(at, &lattice->explodedCount, lattice->elementCount);
+    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &lattice->explodedCount);
+
+    double p[3];
+    f.Across(p, centre, 180.0 * kDegree, 1800.0 * (2.0 * std::sin(90.0 * kDegree) + 0.666));
+    World_AddCheckpoint(n.checkpoints, p);
+    stepTenDumpster = n.dumpsters;
+    Dumpster* dumpster = World_AddDumpster(n.dumpsters, centre);
+
+    for (double dy : {800.0, -800.0}) {
+        Offset(p, at, 0.0, dy, 0.0);
+        InterceptorParams g = World_GuardParams(p, item, 1, 1.0f);
+        g.fireRamp = TriggerList{1, counter, 1, 125};
+        g.rampMinimum = 0.0f;
+        g.rampMaximum = 1.0f;
+        g.destroy = TriggerList{1, counter, 1, 125};
+        g.intensity = 0.3f;
+        World_AddInterceptor(n.interceptors, g);
+    }
+    const int stepNineArmZero = kFirstSpiralTarget + 3 * 9;
+    const int rests[2] = {stepNineArmZero, kFirstSpiralTarget + 3 * 11};  // step 11 is written later
+    const float hues[2] = {3.5f, 0.5f};
+    Offset(p, targets[stepNineArmZero], 0.0, 800.0, 0.0);
+    for (int k = 0; k < 2; ++k) {
+        RetrieverParams r = World_RetrieverParams(p, dumpster, &targets[rests[k]], 1, item, 1, hues[k], 2.0f);
+        r.speedRamp = TriggerList{1, counter, 1, 125};
+        r.rampMinimum = 0.25f;
+        r.rampMaximum = 1.0f;
+        r.destroy = TriggerList{1, counter, 1, 120};
+        World_AddRetriever(r);
+    }
+}
+
+// Step 10, arm 1: a pyramid whose elements take ten hits, a second beacon, and four retrievers
+// resting on arm 1 at steps 8, 9, 11 and 12.
+void BuildStepTenPyramid(const SpiralFrame& f, const double centre[3], const double at[3]) {
+    BumperPyramid* pyramid = World_AddPyramid(n.pyramids, at, 6, 10, 15, 72, 1.0f);
+    double (*item)[3] = AddSpiralItem(at, &pyramid->explodedCount, pyramid->elementCount);
+    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &pyramid->explodedCount);
+
+    double p[3];
+    f.Across(p, centre, 300.0 * kDegree, 1800.0 * (2.0 * std::sin(90.0 * kDegree) + 0.666));
+    World_AddCheckpoint(n.checkpoints, p);
+
+    const int stepNineArmOne = kFirstSpiralTarget + 3 * 9 + 1;
+    const int steps[4] = {8, 9, 11, 12};
+    const float hues[4] = {4.5f, 3.5f, 0.5f, 1.5f};
+    Offset(p, targets[stepNineArmOne], 0.0, 800.0, 0.0);
+    for (int k = 0; k < 4; ++k) {
+        const int rest = kFirstSpiralTarget + 3 * steps[k] + 1;
+        RetrieverParams r =
+            World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1, item, 1, hues[k], 2.0f);
+        r.speedFactor = 1.0f;
+        r.destroy = TriggerList{1, counter, 1, 120};
+        World_AddRetriever(r);
+    }
+}
+
+// Step 10, arm 2: a box held by five interceptors round it.
+void BuildStepTenBox(const double at[3], float hue) {
+    BallBox* box = AddBox(at, hue, 0);
+    double (*item)[3] = AddSpiralItem(at, &box->convertedCount, box->ballCount);
+    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &box->convertedCount);
+
+    const double offsets[5][3] = {{0, 800, 0}, {800, 0, 0}, {-800, 0, 0}, {0, 0, 800}, {0, 0, -800}};
+    for (const auto& o : offsets) {
+        double p[3];
+        Offset(p, at, o[0], o[1], o[2]);
+        InterceptorParams g = World_GuardParams(p, item, 1, 4.0f);
+        g.fireRamp = TriggerList{1, counter, 1, 128};
+        g.rampMinimum = 0.0f;
+        g.rampMaximum = 1.0f;
+        g.destroy = TriggerList{1, counter, 1, 128};
+        g.intensity = 0.3f;
+        World_AddInterceptor(n.interceptors, g);
+    }
+}
+
+// 21 steps up the axis, three arms turning 18 degrees a step, their radius swelling to the middle:
+// two boxes and a pyramid at every step but the tenth, which holds a lattice, a pyramid and a box
+// with their guards.
+void BuildSpiral() {
+    const SpiralFrame f;
+    float hue = 0.0f;
+    for (int i = 0; i < kSteps; ++i) {
+        double centre[3];
+        f.OnAxis(centre, 1200.0 * i + 3200.0);
+        const double t = i * 0.31415927;
+        const double r = 1200.0 * (2.0 * std::sin(i * 0.157079635) + 0.666);
+        double arm[kArms][3];
+        for (int k = 0; k < kArms; ++k) f.Across(arm[k], centre, t + 120.0 * kDegree * k, r);
+        if (i == kStepTen) {
+            BuildStepTenLattice(f, centre, arm[0]);
+            BuildStepTenPyramid(f, centre, arm[1]);
+            BuildStepTenBox(arm[2], hue);
+        } else {
+            BallBox* a = AddBox(arm[0], hue, 4);
+            AddSpiralItem(arm[0], &a->convertedCount, a->ballCount);
+            BallBox* b = AddBox(arm[1], hue + 3.0f, 4);  // the colour wheel wraps it
+            AddSpiralItem(arm[1], &b->convertedCount, b->ballCount);
+            BumperPyramid* p = World_AddPyramid(n.pyramids, arm[2], 24, 0, 14, 72, 0.01f);
+            AddSpiralItem(arm[2], &p->explodedCount, p->elementCount);
+        }
+        hue += 0.3f;
+        if (hue > 6.0f) hue -= 6.0f;
+    }
+}
+
+// Hub 2 at the far end of the axis: a box whose first blue ball starts the clock, six clusters
+// round it above and below, a beacon, a dumpster, a spare ball shown when all seven are done, an
+// interceptor over the box and a retriever over each cluster.
+void BuildHubTwo() {
+    const SpiralFrame f;
+    double c[3];
+    f.OnAxis(c, kHubTwoDistance);
+
+    hubTwoTarget = targetCount;
+    BallBox* box = AddBox(c, 2.0f, 0, 128);
+    groupTwo.boxFirst = n.ballBoxes - 1;
+    groupTwo.boxEnd = n.ballBoxes;
+    AddTarget(c);
+    AddHubItem(&box->convertedCount, box->ballCount);
+
+    struct Cluster {
+        double angle, height;
+        bool lattice;
+        int hitsToDestroy, chain;
+    };
+    static const Cluster kClusters[6] = {
+        {0.0, 800.0, false, 0, 0},    {120.0, 800.0, true, 0, 0},   {240.0, 800.0, true, 10, 15},
+        {180.0, -800.0, false, 0, 0}, {300.0, -800.0, true, 0, 0},  {420.0, -800.0, false, 10, 15},
+    };
+    for (const Cluster& k : kClusters) {
+        const double a = k.angle * kDegree;
+        double at[3];
+        Offset(at, c, 1200.0 * std::cos(a), k.height, 1200.0 * std::sin(a));
+        if (k.lattice) {
+            BumperLattice* l = World_AddLattice(n.lattices, at, 6, k.hitsToDestroy, k.chain, 75, 1.0f);
+            AddHubItem(&l->explodedCount, l->elementCount);
+        } else {
+            BumperPyramid* p = World_AddPyramid(n.pyramids, at, 6, k.hitsToDestroy, k.chain, 72, 1.0f);
+            AddHubItem(&p->explodedCount, p->elementCount);
+        }
+        AddTarget(at);
+    }
+
+    double at[3];
+    Offset(at, c, 0.0, -1600.0, 0.0);
+    World_AddCheckpoint(n.checkpoints, at);
+    Offset(at, c, 0.0, 3600.0, 0.0);
+    Dumpster* dumpster = World_AddDumpster(n.dumpsters, at);
+    Offset(at, c, 0.0, 400.0, 0.0);
+    AddPickup(at, &hubCounters[kHubOneItems], kHubTwoItems, 128 + 3 * 120 + 3 * 125);
+
+    Offset(at, c, 0.0, 800.0, 0.0);
+    InterceptorParams g = World_GuardParams(at, &targets[hubTwoTarget], 1, 1.0f);
+    g.fireRamp = TriggerList{1, &hubCounters[kHubOneItems], 1, 128};
+    g.rampMinimum = 0.0f;
+    g.rampMaximum = 1.0f;
+    g.destroy = TriggerList{1, &hubCounters[kHubOneItems], 1, 128};
+    g.intensity = 2.0f;
+    groupTwo.interceptorFirst = n.interceptors;
+    groupTwo.interceptorEnd = n.interceptors + 1;
+    World_AddInterceptor(n.interceptors, g);
+
+    for (int k = 0; k < 6; ++k) {
+        const int entry = hubTwoTarget + 1 + k;
+        Offset(at, targets[entry], 0.0, 800.0, 0.0);
+        RetrieverParams r = World_RetrieverParams(at, dumpster, &targets[entry], 1, &targets[hubTwoTarget],
+                                                  kHubTwoItems, static_cast<float>(k), 2.0f);
+        r.speedRamp = TriggerList{1, &hubCounters[kHubOneItems + 1], 6, 3 * 120 + 3 * 125};
+        r.rampMinimum = 0.0f;
+        r.rampMaximum = 1.0f;
+        r.destroy = TriggerList{1, &hubCounters[kHubOneItems + 1 + k], 1, kClusters[k].lattice ? 125 : 120};
+        World_AddRetriever(r);
+    }
+
+    groupTwo.active = 0;
+    groupTwo.latticeFirst = 0;
+    groupTwo.latticeEnd = -1;
+    groupTwo.pyramidFirst = 0;
+    groupTwo.pyramidEnd = -1;
+    groupTwo.retrieverFirst = 0;
+    groupTwo.retrieverEnd = -1;
+    groupTwo.total = 1;
+    groupTwo.clockRemaining = 150.0f;
+    groupTwo.clockBase = 0.0f;
+    groupTwo.clockTotal = 150.0f;
+    groupTwo.bonusSeconds = 25.0f;
+}
+
+// Guards of the whole spiral that go only when both hubs are complete: an interceptor above and
+// below each step-10 item, whose fire window follows the player's skill, and a retriever above and
+// below each of the spiral's first three items, whose speed does.
+void BuildSpiralGuards() {
+    const int fireWindow = static_cast<int>((Skill() + 0.2f) * 0.8333333f * 81.0f);
+    const TriggerList bothHubs{1, &hubCounters[0], kHubSlots, 1013 + 863};
+    for (int item = 0; item < 3; ++item) {
+        const double* at = targets[kFirstSpiralTarget + 3 * kStepTen + item];
+        for (double dy : {800.0, -800.0}) {
+            double p[3];
+            Offset(p, at, 0.0, dy, 0.0);
+            InterceptorParams g = World_GuardParams(p, &targets[kFirstSpiralTarget], kSpiralItems, 1.0f);
+            g.fireWindow = fireWindow;
+            g.destroy = bothHubs;
+            g.intensity = 0.3f;
+            World_AddInterceptor(n.interceptors, g);
+        }
+    }
+    float hue = 0.0f;
+    for (int item = 0; item < 3; ++item) {
+        const int rest = kFirstSpiralTarget + item;
+        for (double dy : {800.0, -800.0}) {
+            double p[3];
+            Offset(p, targets[rest], 0.0, dy, 0.0);
+            RetrieverParams r = World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1,
+                                                      &targets[kFirstSpiralTarget], kSpiralItems, hue, 0.3f);
+            r.speedFactor = (Skill() + 1.0f) * 0.5f;
+            r.destroy = bothHubs;
+            World_AddRetriever(r);
+            hue += 1.0f;
+        }
+    }
+}
+
+// The fly-by: from where the page's fly-in ended, a glance at hub 2 far out, down to the craft's
+// side, an orbit in on hub 1, up the spiral's first arm step by step, an orbit in on hub 2 and
+// back to where the player's craft waits.
+void WriteIntroKeys() {
+    static const double kOrigin[3] = {0.0, 0.0, 0.0};
+    const SpiralFrame f;
+    double hubTwo[3];
+    f.OnAxis(hubTwo, kHubTwoDistance);
+    IntroKeys keys;
+    keys.Add(0, g_craftStartPos, kOrigin);
+    double eye[3];
+    for (int i = 0; i < 3; ++i) eye[i] = 0.1 * g_craftStartPos[i];
+    keys.Add(1000, eye, hubTwo);
+    for (int i = 0; i < 3; ++i) eye[i] = 0.08 * g_craftStartPos[i];
+    eye[0] -= 5000.0;
+    keys.Add(1500, eye, hubTwo);
+    const double aside[3] = {20800.0 * std::cos(120.0 * kDegree), 2080.0, 20800.0 * std::sin(120.0 * kDegree)};
+    for (int i = 0; i < 3; ++i) eye[i] = 0.5 * (keys.Eye(2)[i] + aside[i]);
+    keys.Add(3500, eye, hubTwo);
+    keys.Add(5500, aside, kOrigin);
+
+    for (int k = 1; k <= 4; ++k) {
+        Mission_OrbitEye(keys.Eye(4), kHubOne, 1.0 - 0.2 * k, -3.75 * kDegree * k, 0.0, -15.0 * kDegree * k, eye);
+        keys.Add(keys.Time(4) + 250 * k, eye, kHubOne);
+    }
+    const int eight = keys.Count() - 1;
+    for (int k = 1; k <= 36; ++k) {
+        Mission_OrbitEye(keys.Eye(eight), kHubOne, 1.0, 0.0, 0.72 * kDegree * k, -3.75 * kDegree * k, eye);
+        keys.Add(keys.Time(eight) + 62 * k, eye, kHubOne);
+    }
+    const int fortyFour = keys.Count() - 1;
+    for (int k = 0; k < 20; ++k)
+        keys.Add(keys.Time(fortyFour) + 250 * (k + 1), spiralPositions[3 * k], spiralPositions[3 * (k + 1)]);
+    const int sixtyFour = keys.Count() - 1;
+    for (int k = 1; k <= 12; ++k) {
+        Mission_OrbitEye(keys.Eye(sixtyFour), hubTwo, 1.0 - 0.035 * k, 3.75 * kDegree * k, 0.0,
+                         -15.0 * kDegree * k, eye);
+        keys.Add(keys.Time(sixtyFour) + 500 * k, eye, hubTwo);
+    }
+    keys.Add(24000, kMission.craftStart, kOrigin);
+    keys.Add(25000, kMission.craftStart, kOrigin);
+    keys.Finish();
+}
+
+// The stages, first that holds runs: hub 1; the first two spiral items; hub 2; the whole spiral;
+// the spare balls; no guide while the hub-2 box's clock runs; completion.
+void Script(GfxDevice* device) {
+    int hubOne = 0, hubTwo = 0, spiral = 0, gone = 0;
+    for (int k = 0; k < kHubOneItems && k < hubCount; ++k) hubOne += HubDone(k);
+    for (int k = kHubOneItems; k < hubCount; ++k) hubTwo += HubDone(k);
+    for (int k = 0; k < spiralCount; ++k) spiral += SpiralDone(k);
+    for (int k = 0; k < pickupCount; ++k) gone += *pickupStates[k] == PICKUP_GONE;
+    const int hubTwoBoxDone = hubCount > kHubOneItems && HubDone(kHubOneItems);
+
+    Mission_RunGroup(&groupOne, hubOne);
+    Mission_RunGroup(&groupTwo, hubTwoBoxDone);
+    if (g_playerCraft->engaged) g_voiceRequested[MSG_TAKE_THE_CLOSEST] = 1;
+
+    const bool timing = groupTwo.active != 0;
+    auto nearestSpiral = [device] {
+        GuideSearch search(1e20);
+        for (int k = 0; k < spiralCount; ++k)
+            if (!SpiralDone(k)) search.Consider(spiralPositions[k]);
+        search.WriteSlot(2);
+        Mission_DrawCueBallGuided(device, 2, 2);
+    };
+    if (hubOne < kHubOneItems && !timing) {
+        GuideSearch search;
+        for (int k = 0; k < kHubOneItems; ++k)
+            if (!HubDone(k)) search.Consider(targets[k]);
+        search.WriteSlot(0);
+        Mission_DrawCueBallGuided(device, 0, 0);
+    } else if (spiral < 2 && !timing) {
+        nearestSpiral();
+        g_voiceRequested[MSG_NOW_TAKE_OUT] = 1;
+    } else if (hubTwo < kHubTwoItems && !timing) {
+        GuideSearch search(1e20);
+        for (int k = 0; k < kHubTwoItems; ++k)
+            if (!HubDone(kHubOneItems + k)) search.Consider(targets[hubTwoTarget + k]);
+        search.WriteSlot(0);
+        Mission_DrawCueBallGuided(device, 0, 0);
+        g_voiceRequested[MSG_THIS_SPIRAL] = 1;
+    } else if (spiral < kSpiralItems && !timing) {
+        nearestSpiral();
+        g_voiceRequested[MSG_ENEMY_SPIRAL] = 1;
+    } else if (gone < kPickupSlots && !timing) {
+        GuideSearch search;
+        for (int k = 0; k < pickupCount; ++k)
+            if (*pickupStates[k] != PICKUP_GONE) search.Consider(pickupPositions[k]);
+        search.WriteSlot(0);
+        Mission_DrawCueBallGuided(device, 0, 0);
+    } else if (timing) {
+        Mission_DrawCueBallGuided(device, 0, 0, 1000.0);
+    } else {
+        Mission_DrawCueBallGuided(device, 0, 0, 1000.0);
+        Mission_Complete(kMission);
+    }
+}
+}  // namespace
+
+void Mission4_SetUp() {
+    if (!Mission_SetUp(kMission)) return;
+    Mission_SetGuideSlot(0, 800.0, 1600.0);
+    Mission_SetGuideSlot(1, 2400.0, 3600.0);
+    Mission_SetGuideSlot(2, 1200.0, 2400.0);
+    BuildHubOne();
+    BuildSpiral();
+    BuildHubTwo();
+    BuildSpiralGuards();
+    WriteIntroKeys();
+}
+
+void Mission4_Update() { Mission_Update(kMission); }
+void Mission4_UpdateIntro() { Mission_UpdateIntro(kMission); }
+void Mission4_Render(GfxDevice* device) { Mission_Render(device, kMission, Script); }
+void Mission4_CleanUp() { Mission_CleanUp(kMission); }
