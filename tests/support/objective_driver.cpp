@@ -84,8 +84,7 @@ int ObjectiveDriver::CollectPickup(int index, int limit, const std::function<voi
     return limit + 1;
 }
 
-int ObjectiveDriver::CompleteWorld(const std::function<void()>& frame, int limit) {
-    FinishAll();
+int ObjectiveDriver::CollectPickupsToCompletion(const std::function<void()>& frame, int limit) {
     int frames = 0;
     for (int k = 0; k < Filled(g_sparePickups) && frames <= limit; ++k) frames += CollectPickup(k, limit - frames, frame);
     for (; frames <= limit; ++frames) {

@@ -38,9 +38,14 @@ struct ObjectiveDriver {
     // into it and is gone (a locked pickup must have unlocked, or it never appears): the frames
     // taken, or limit + 1.
     static int CollectPickup(int index, int limit, const std::function<void()>& frame);
-    // Every objective finished at once, then every pickup collected in turn, then frames until
-    // the world reports its completion: the frames taken, or limit + 1.
-    static int CompleteWorld(const std::function<void()>& frame, int limit = 600);
+    // Every pickup of the world collected in turn, then frames until the world reports its
+    // completion: the frames taken, or limit + 1.
+    static int CollectPickupsToCompletion(const std::function<void()>& frame, int limit = 600);
+    // Every objective finished at once, then CollectPickupsToCompletion.
+    static int CompleteWorld(const std::function<void()>& frame, int limit = 600) {
+        FinishAll();
+        return CollectPickupsToCompletion(frame, limit);
+    }
 
     // Filled entries of an object table (g_ballBoxes, g_dumpsters ...), counted from the first.
     template <class T>
