@@ -79,33 +79,6 @@ struct Series {
 
 bool Same(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
 
-GLenum Blend(uint32_t b) {
-    switch (b) {
-        case D3DBLEND_ZERO: return GL_ZERO;
-        case D3DBLEND_ONE: return GL_ONE;
-        case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
-        case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
-        case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
-        case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
-        case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
-        case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
-        case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
-        case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
-        default: return GL_ONE;
-    }
-}
-
-GLenum Mode(D3DPRIMITIVETYPE t) {
-    switch (t) {
-        case D3DPT_POINTLIST: return GL_POINTS;
-        case D3DPT_LINELIST: return GL_LINES;
-        case D3DPT_LINESTRIP: return GL_LINE_STRIP;
-        case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
-        case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
-        default: return GL_TRIANGLES;
-    }
-}
-
 // One captured frame, ready to be sent again with nothing but GL.
 class Replay {
 public:
@@ -268,7 +241,7 @@ public:
                 e.destBlend != last->destBlend) {
                 if (e.alphaBlend) {
                     glEnable(GL_BLEND);
-                    glBlendFunc(Blend(e.srcBlend), Blend(e.destBlend));
+                    glBlendFunc(Gfx_GlBlendFactor(e.srcBlend), Gfx_GlBlendFactor(e.destBlend));
                 } else {
                     glDisable(GL_BLEND);
                 }
@@ -325,10 +298,10 @@ public:
                     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, it.ibo);
                     boundIbo = it.ibo;
                 }
-                glDrawRangeElements(Mode(e.primitive), 0, it.maxIndex, static_cast<GLsizei>(e.indexCount),
+                glDrawRangeElements(Gfx_GlPrimitive(e.primitive), 0, it.maxIndex, static_cast<GLsizei>(e.indexCount),
                                     GL_UNSIGNED_SHORT, it.ibo ? nullptr : it.clientIndices);
             } else if (e.vertexCount) {
-                glDrawArrays(Mode(e.primitive), 0, static_cast<GLsizei>(e.vertexCount));
+                glDrawArrays(Gfx_GlPrimitive(e.primitive), 0, static_cast<GLsizei>(e.vertexCount));
             }
             last = &e;
         }

@@ -1,7 +1,8 @@
-// Three-component vector arithmetic for the craft, the cue ball and the enemies. Small and
+// Three-component vector arithmetic for the objects and the worlds that place them. Small and
 // inline; the callers keep the precision (double or float) their data has.
 #pragma once
 #include <cmath>
+#include <type_traits>
 
 namespace vec {
 
@@ -22,6 +23,15 @@ inline void Copy(T out[3], const U in[3]) {
     out[0] = static_cast<T>(in[0]);
     out[1] = static_cast<T>(in[1]);
     out[2] = static_cast<T>(in[2]);
+}
+
+// out = from + (x, y, z).
+template <typename T>
+inline void Offset(T out[3], const T from[3], std::type_identity_t<T> x, std::type_identity_t<T> y,
+                   std::type_identity_t<T> z) {
+    out[0] = from[0] + x;
+    out[1] = from[1] + y;
+    out[2] = from[2] + z;
 }
 
 template <typename T>

@@ -35,7 +35,9 @@ bool InStaticStorage(const void* p) {
     return c >= __executable_start && c < _end;
 }
 
-GLenum BlendFactor(uint32_t b) {
+}  // namespace
+
+unsigned Gfx_GlBlendFactor(uint32_t b) {
     switch (b) {
         case D3DBLEND_ZERO: return GL_ZERO;
         case D3DBLEND_ONE: return GL_ONE;
@@ -50,6 +52,19 @@ GLenum BlendFactor(uint32_t b) {
         default: return GL_ONE;
     }
 }
+
+unsigned Gfx_GlPrimitive(D3DPRIMITIVETYPE type) {
+    switch (type) {
+        case D3DPT_POINTLIST: return GL_POINTS;
+        case D3DPT_LINELIST: return GL_LINES;
+        case D3DPT_LINESTRIP: return GL_LINE_STRIP;
+        case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+        case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+        default: return GL_TRIANGLES;
+    }
+}
+
+namespace {
 
 // The font of the 2D text line, opened on first use.
 TTF_Font* g_font = nullptr;
@@ -630,7 +645,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
         sh.blend = blend;
     }
     if (blend && (all || src != sh.srcBlend || dest != sh.destBlend || !sh.srcBlend)) {
-        glBlendFunc(BlendFactor(src), BlendFactor(dest));
+        glBlendFunc(Gfx_GlBlendFactor(src), Gfx_GlBlendFactor(dest));
         sh.srcBlend = src;
         sh.destBlend = dest;
     }
@@ -760,12 +775,7 @@ HRESULT GfxDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, con
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib);
         sh.elementBuffer = ib;
     }
-    GLenum mode = type == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP
-                  : type == D3DPT_TRIANGLEFAN ? GL_TRIANGLE_FAN
-                  : type == D3DPT_LINELIST    ? GL_LINES
-                  : type == D3DPT_LINESTRIP   ? GL_LINE_STRIP
-                                              : GL_TRIANGLES;
-    glDrawRangeElements(mode, 0, maxIndex, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+    glDrawRangeElements(Gfx_GlPrimitive(type), 0, maxIndex, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
                         ib ? nullptr : indices);
     return S_OK;
 }
@@ -778,13 +788,7 @@ HRESULT GfxDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t fvf, const D3DV
     GLuint vb = StaticBuffer(impl_->vertexBuffers, GL_ARRAY_BUFFER, impl_->shadow.arrayBuffer, vertices,
                              vertexCount * sizeof(D3DVERTEX));
     ApplyState(vb, vb ? nullptr : vertices);
-    GLenum mode = type == D3DPT_POINTLIST       ? GL_POINTS
-                  : type == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP
-                  : type == D3DPT_TRIANGLEFAN   ? GL_TRIANGLE_FAN
-                  : type == D3DPT_LINELIST      ? GL_LINES
-                  : type == D3DPT_LINESTRIP     ? GL_LINE_STRIP
-                                                : GL_TRIANGLES;
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertexCount));
+    glDrawArrays(Gfx_GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
     return S_OK;
 }
 

@@ -283,6 +283,11 @@ private:
     Impl* impl_ = nullptr;
 };
 
+// The GL enum values (GLenum) the device sends for a blend factor and a primitive type; a replay
+// of a traced frame sends the same.
+unsigned Gfx_GlBlendFactor(uint32_t d3dBlend);
+unsigned Gfx_GlPrimitive(D3DPRIMITIVETYPE type);
+
 // ---- Frame trace (test seam) ----------------------------------------------------------------
 
 enum class GfxTraceKind { Draw, Text, Clear, BeginScene, EndScene };

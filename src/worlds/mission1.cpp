@@ -8,6 +8,7 @@
 #include "objects/ball_box.h"
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
+#include "objects/craft_vector.h"
 #include "objects/cue_ball.h"
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
@@ -105,9 +106,7 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-void Copy(double to[3], const double from[3]) {
-    for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using vec::Copy;
 
 BallBox* AddBox(const double at[3], float hue, int conversionLimit) {
     return World_AddBox(n.ballBoxes, at, 2.0f, hue, conversionLimit, 96);

@@ -12,6 +12,7 @@
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
 #include "objects/checkpoint_beacon.h"
+#include "objects/craft_vector.h"
 #include "objects/cue_ball.h"
 #include "objects/dumpster.h"
 #include "objects/interceptor.h"
@@ -112,15 +113,8 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-void Copy(double to[3], const double from[3]) {
-    for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
-
-void Offset(double out[3], const double from[3], double x, double y, double z) {
-    out[0] = from[0] + x;
-    out[1] = from[1] + y;
-    out[2] = from[2] + z;
-}
+using vec::Copy;
+using vec::Offset;
 
 // An item joins the objective list (and the stage that is being built).
 void AddEntry(Stage& stage, const double at[3], int* counter, int threshold) {

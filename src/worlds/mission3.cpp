@@ -9,6 +9,7 @@
 
 #include "objects/ball_box.h"
 #include "objects/bumper_pyramid.h"
+#include "objects/craft_vector.h"
 #include "objects/cue_ball.h"
 #include "objects/dumpster.h"
 #include "objects/interceptor.h"
@@ -82,9 +83,7 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-void Copy(double to[3], const double from[3]) {
-    for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using vec::Copy;
 
 void AddObjective(const double at[3], int* counter, int threshold) {
     if (objectiveCount >= kObjectives) return;

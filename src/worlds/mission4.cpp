@@ -10,6 +10,7 @@
 #include "objects/ball_box.h"
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
+#include "objects/craft_vector.h"
 #include "objects/cue_ball.h"
 #include "objects/dumpster.h"
 #include "objects/interceptor.h"
@@ -120,15 +121,8 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-void Copy(double to[3], const double from[3]) {
-    for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
-
-void Offset(double out[3], const double from[3], double x, double y, double z) {
-    out[0] = from[0] + x;
-    out[1] = from[1] + y;
-    out[2] = from[2] + z;
-}
+using vec::Copy;
+using vec::Offset;
 
 // The target entry written: a copy of the item's position.
 double* AddTarget(const double at[3]) {

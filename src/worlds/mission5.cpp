@@ -11,6 +11,7 @@
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
 #include "objects/checkpoint_beacon.h"
+#include "objects/craft_vector.h"
 #include "objects/dumpster.h"
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
@@ -102,9 +103,7 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-void Copy(double to[3], const double from[3]) {
-    for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using vec::Copy;
 
 // An objective item joins both lists.
 void AddItem(const double at[3], int* counter, int full) {
