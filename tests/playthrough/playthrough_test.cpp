@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -202,12 +201,6 @@ void PlayTutorialToItsMarker(ProgramRun& run) {
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
 }
 
-double Distance(const double* a, const double* b) {
-    double d2 = 0.0;
-    for (int k = 0; k < 3; ++k) d2 += (a[k] - b[k]) * (a[k] - b[k]);
-    return std::sqrt(d2);
-}
-
 // The box nearest the cue ball that still has red balls, as a pilot picks the next one; null
 // when there is none.
 BallBox* NearestOpenBox() {
@@ -216,7 +209,7 @@ BallBox* NearestOpenBox() {
     for (int i = 0; i < OBJECT_TABLE_SLOTS && g_ballBoxes[i]; ++i) {
         BallBox* box = g_ballBoxes[i];
         if (box->convertedCount >= box->ballCount) continue;
-        const double d = Distance(box->position, g_cueBall->position);
+        const double d = Geometry_Distance2(box->position, g_cueBall->position);
         if (!best || d < bestDistance) {
             best = box;
             bestDistance = d;
