@@ -1,9 +1,12 @@
 // The whole game played as a person plays it, twice over: each run is a program of its own,
 // started afresh in one game folder (a link to each generated asset), opened the way the program
-// opens, started from the launcher's "Start", driven only by keys through the platform input layer
-// and ended through the title's Quit. The first run makes a player, changes settings, plays
-// "Boxes" to its end, visits every mode and page and quits through the save prompt; the second
-// finds the player, the progress, the score and the settings as the first left them.
+// opens, started from the launcher's "Start", driven only by keys (and a test pilot's mouse)
+// through the platform input layer and ended through the title's Quit. The first run makes a
+// player, plays the tutorial to its marker, changes settings, plays "Boxes" to its end, plays
+// missions 1 to 5 from the campaign page to their ends, visits every other mode and page and quits
+// through the save prompt; the second finds the player, the progress, the score and the settings
+// as the first left them. Where the missions' objectives are driven at the objects rather than
+// flown, PlayMissionToItsEnd says so.
 //
 // Every screen is kept as a PNG in <build>/playthrough/, with a contact sheet of them all in
 // <build>/playthrough_sheet.png (also when a run failed: the pictures show how far it came).
@@ -30,6 +33,12 @@
 #include "frontend/menu_cursor.h"
 #include "gfx_support.h"
 #include "harness.h"
+#include "objective_driver.h"
+#include "objects/ball_box.h"
+#include "objects/cue_ball.h"
+#include "objects/object_common.h"
+#include "objects/player_craft.h"
+#include "pilot.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/launcher.h"
@@ -43,8 +52,10 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/menu_frame.h"
+#include "shell/sound.h"
 #include "shell/winmain.h"
 #include "worlds/arcade_common.h"
+#include "worlds/tutorial.h"
 #include "worlds/world.h"
 
 namespace fs = std::filesystem;
@@ -140,62 +151,156 @@ void LeaveWorldThroughPause(ProgramRun& run, const std::string& name) {
 
 // ---- The modes --------------------------------------------------------------------------------
 
-// The tutorial from the title's "Tutorial" to its marker "settingstut.txt".
-// Hook for world 20: today the tutorial is an empty stand-in with nothing to play. Once it lands:
-// choose MAIN_MENU_TUTORIAL, skip or watch the fly-by, play its parts (say here where the test
-// drives object state rather than flying), picture each part, and expect TutorialMarker_Read() to
-// give 1 and the file to read "YES".
+// The tutorial from the title's "Tutorial" to its marker "settingstut.txt", as a hurried player
+// plays it: the fly-by skipped with Enter, then Enter while each part is told, so that every step
+// begins and is heard; a picture of each step's scene a second into it. Nothing is driven at the
+// objects. The marker is written as the last step begins; Escape twice leaves for the title.
 void PlayTutorialToItsMarker(ProgramRun& run) {
-    (void)run;
+    EXPECT_EQ(g_tutorialDone, 0);
+    EXPECT_FALSE(sk_test::FileExists("settingstut.txt"));
+    ChooseTitleItem(run, MAIN_MENU_TUTORIAL);
+    ASSERT_TRUE(run.PassesUntil([] { return g_worldLoaded == 1; }, 5));
+    ASSERT_EQ(g_worldId, WORLD_TUTORIAL);
+    run.Passes(60);
+    run.Picture("tutorial_fly_by");
+    run.Tap(DIK_RETURN);
+    ASSERT_TRUE(run.PassesUntil([] { return g_introRunning == 0; }, 100));
+
+    // The current part has begun and its clip is being told.
+    auto told = [] {
+        const int clip = g_tutorialClips[g_tutorialStep * 4 + g_tutorialPart];
+        return g_tutorialPartStarted[Tutorial_GlobalStep() * 4 + g_tutorialPart] != 0 && clip >= 0 &&
+               (Sound_GetStatus(clip) & 1) != 0;
+    };
+    int pictured = -1;
+    for (int passes = 0; Tutorial_GlobalStep() < TUTORIAL_STEP_COUNT - 1 && passes < 3000;) {
+        if (!told()) {
+            run.Pass();
+            ++passes;
+            continue;
+        }
+        const int g = Tutorial_GlobalStep();
+        if (g != pictured) {
+            for (int i = 0; i < 20 && told(); ++i, ++passes) run.Pass();
+            run.Picture("tutorial_lesson" + std::to_string(g / 5 + 1) + "_step" + std::to_string(g % 5 + 1));
+            pictured = g;
+        }
+        if (told()) run.Tap(DIK_RETURN);
+        passes += 2;
+    }
+    ASSERT_EQ(Tutorial_GlobalStep(), TUTORIAL_STEP_COUNT - 1) << "the hurried player did not reach the last step";
+    EXPECT_TRUE(run.PassesUntil(told, 20));
+    run.Passes(20);
+    run.Picture("tutorial_last_step");
+    std::vector<uint8_t> marker;
+    EXPECT_TRUE(Files_ReadText("settingstut.txt", marker));
+    EXPECT_EQ(std::string(marker.begin(), marker.begin() + std::min<size_t>(marker.size(), 3)), "YES");
+    EXPECT_EQ(TutorialMarker_Read(), 1);
+    EXPECT_EQ(g_tutorialDone, 1);
+    LeaveWorldThroughPause(run, "tutorial");
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
 }
 
-// Mission n (1 to 5) played to its end and its progress saved.
-// Hook for each mission: once its module lands and a test pilot can fly it, fly it here to its end
-// (say here where the test drives object state rather than flying), picture its stages and its
-// completion, answer the save prompt at its end with "Save", expect the player's progress
-// (g_playerRoster.activeMission) to have moved on and record it for the second run; then set the
-// mission's `playedToEnd` below. Until then the mission is left through the pause page.
-void PlayMissionToItsEnd(ProgramRun& run, int n) {
-    (void)run;
-    (void)n;
+// The box nearest the cue ball that still has red balls, as a pilot picks the next one; null
+// when there is none.
+BallBox* NearestOpenBox() {
+    BallBox* best = nullptr;
+    double bestDistance = 0.0;
+    for (int i = 0; i < OBJECT_TABLE_SLOTS && g_ballBoxes[i]; ++i) {
+        BallBox* box = g_ballBoxes[i];
+        if (box->convertedCount >= box->ballCount) continue;
+        const double d = Geometry_Distance2(box->position, g_cueBall->position);
+        if (!best || d < bestDistance) {
+            best = box;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
-// The missions on the campaign page: entered once a module has landed, played to the end once
-// PlayMissionToItsEnd can fly them.
-struct Mission {
-    const char* name;
-    bool landed;
-    bool playedToEnd;
-};
-const Mission kMissions[5] = {
-    {"mission_1", true, false}, {"mission_2", false, false}, {"mission_3", false, false},
-    {"mission_4", false, false}, {"mission_5", false, false},
-};
+// Mission n (1 to 5) from its start of play to its end. The test pilot flies what it can: the
+// craft takes the cue ball by itself, and the pilot steers along the line from the ball to the
+// nearest open box while holding the low-power gun until the ball has gone into the box and
+// turned its first balls blue (flying every objective home would take minutes of play per
+// mission).
+// The objectives themselves are then driven at the objects (ObjectiveDriver): every box converted
+// and every cluster exploded at once, then each spare-ball pickup collected by holding the ball
+// on it, until the mission reports its completion; then the world ends 7.5 seconds later.
+void PlayMissionToItsEnd(ProgramRun& run, const std::string& name) {
+    using sk_test::ObjectiveDriver;
+    ASSERT_TRUE(run.PassesUntil([] { return g_playerCraft && g_playerCraft->engaged; }, 300))
+        << "the craft did not take the ball";
+    BallBox* box = NearestOpenBox();
+    ASSERT_NE(box, nullptr);
+    const int converted = box->convertedCount;
+    run.Hold(DIK_X);
+    int pass = 0;
+    for (; pass < 400 && box->convertedCount == converted; ++pass) {
+        sk_test::SteerBallToward(box->position);
+        run.Pass();
+        if (pass == 40) run.Picture(name + "_pilot_shooting");
+    }
+    run.Release(DIK_X);
+    EXPECT_GT(box->convertedCount, converted) << "the pilot did not get the ball into the box";
+    run.Passes(5);
+    run.Picture(name + "_pilot_converts_balls");
 
-// Mission n chosen on the campaign page (which offers only the missions up to the player's
-// progress), its fly-by seen and skipped with Enter, then played or left through the pause page.
+    // Driven: the objectives.
+    ObjectiveDriver::FinishAll();
+    run.Passes(40);
+    run.Picture(name + "_objectives_done");
+    EXPECT_LE(ObjectiveDriver::CollectPickupsToCompletion([&run] { run.Pass(); }), 600)
+        << "the mission did not complete";
+    EXPECT_EQ(g_worldComplete, 1);
+    run.Passes(20);
+    run.Picture(name + "_complete");
+    EXPECT_TRUE(run.PassesUntil([] { return g_worldLoaded == 0; }, 200));
+    EXPECT_EQ(g_menuMode, 1);
+}
+
+// Mission n chosen on the campaign page, which offers the missions up to the player's progress and
+// no further; its fly-by seen and skipped with Enter; played to its end. Its progress left a save
+// prompt: "Save" after missions 1 to 3; "Do Not Save" after mission 4, so that mission 5 (which
+// raises nothing itself) still ends on the prompt for that progress, and the title's Quit asks
+// for it at the end of the run.
 void PlayMission(ProgramRun& run, int n) {
-    const Mission& m = kMissions[n - 1];
-    if (!m.landed) return;
-    SCOPED_TRACE(m.name);
+    const std::string name = "mission_" + std::to_string(n);
+    SCOPED_TRACE(name);
     ChooseTitleItem(run, MAIN_MENU_CAMPAIGN);
     ASSERT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-    FlyIntoWorld(run, g_campaignCursor, n - 1, "campaign", m.name);
+    EXPECT_EQ(g_playerRoster.activeMission, n - 1);
+    if (!g_campaignCursor) run.Pass();  // the page makes its cursor in its first frame
+    ASSERT_NE(g_campaignCursor, nullptr);
+    for (int i = 0; i < 5; ++i) run.Tap(DIK_RIGHT);
+    EXPECT_EQ(g_campaignCursor->index, n - 1) << "the page offers the next mission and no further";
+    FlyIntoWorld(run, g_campaignCursor, n - 1, "campaign", name);
+    ASSERT_EQ(g_worldId, WORLD_MISSION1 + n - 1);
     ASSERT_EQ(g_introRunning, 1);
     run.Passes(60);
-    run.Picture(std::string(m.name) + "_fly_by");
+    run.Picture(name + "_fly_by");
     run.Tap(DIK_RETURN);
     EXPECT_TRUE(run.PassesUntil([] { return g_introRunning == 0; }, 100));
-    run.Passes(100);
-    run.Picture(std::string(m.name) + "_in_play");
-    if (m.playedToEnd) {
-        PlayMissionToItsEnd(run, n);
-    } else {
-        LeaveWorldThroughPause(run, m.name);
-        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    run.Passes(60);
+    run.Picture(name + "_in_play");
+    PlayMissionToItsEnd(run, name);
+    ASSERT_EQ(g_worldLoaded, 0);
+    EXPECT_EQ(g_playerRoster.activeMission, n < 5 ? n : 4);
+
+    ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    run.Passes(10);
+    ASSERT_NE(g_savePromptCursor, nullptr);
+    ASSERT_EQ(g_savePromptCursor->index, 0);  // "Save"
+    const bool save = n <= 3;
+    if (!save) {
+        run.Tap(DIK_DOWN);
+        run.Passes(10);
+        ASSERT_EQ(g_savePromptCursor->index, 1);  // "Do Not Save"
     }
-    run.Tap(DIK_ESCAPE);
-    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    run.Picture(name + (save ? "_save_prompt" : "_save_prompt_do_not_save"));
+    run.Tap(DIK_RETURN);
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    run.Pass();
+    EXPECT_EQ(g_playerRoster.unsavedChanges, save ? 0 : 1);
 }
 
 // The arena (world 3) has no page that leads to it: it is started by id as a page would start it,
@@ -353,6 +458,10 @@ void FirstRun(ProgramRun& run) {
     run.Passes(20);
     run.Picture("title_page");
 
+    // The tutorial first, as a new player would: its lessons also set some of the player's
+    // settings, which the changes below then make the player's own.
+    PlayTutorialToItsMarker(run);
+
     // Settings: brightness up (the display's record), the horizontal inversion and the skill
     // level (the player's record); the nebula goes off later, after the worlds are seen.
     const float brightness = g_displaySettings.brightness;
@@ -377,8 +486,6 @@ void FirstRun(ProgramRun& run) {
     EXPECT_GT(g_displaySettings.brightness, brightness);
     EXPECT_EQ(g_activeSettings->invertHorizontal, 1 - inverted);
     EXPECT_GT(g_activeSettings->skillLevel, skill);
-
-    PlayTutorialToItsMarker(run);
 
     const int score = PlayBoxesToItsEnd(run);
     EXPECT_EQ(ScoreOnFile(kInitials), score) << "the score in scores.txt";
@@ -411,7 +518,7 @@ void FirstRun(ProgramRun& run) {
     left["tutorialDone"] = std::to_string(g_tutorialDone);
     WriteRecord(left);
 
-    // Quit: the new player is not saved yet, so the save prompt asks; "Save" saves and quits.
+    // Quit: mission 4's progress is not saved yet, so the save prompt asks; "Save" saves and quits.
     ChooseTitleItem(run, MAIN_MENU_QUIT);
     run.Pass();
     ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);

@@ -95,7 +95,7 @@ bool ProgramRun::Picture(const std::string& name) {
     Display_CaptureNextPresent(nullptr);
     if (shown.width == 0) return false;
     char file[160];
-    snprintf(file, sizeof file, "%s%02d_%s.png", prefix_.c_str(), ++pictures_, name.c_str());
+    snprintf(file, sizeof file, "%s%03d_%s.png", prefix_.c_str(), ++pictures_, name.c_str());
     return WritePng(folder_ + "/" + file, shown);
 }
 

@@ -11,7 +11,7 @@ namespace sk_test {
 
 class ProgramRun {
 public:
-    // Pictures go to `pictureFolder`, named "<prefix><two-digit number>_<name>.png".
+    // Pictures go to `pictureFolder`, named "<prefix><three-digit number>_<name>.png".
     ProgramRun(std::string pictureFolder, std::string prefix);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;

@@ -9,9 +9,6 @@
 //   SK_SOAK_MINUTES  simulated minutes of play per world (default 1; 60 for the hour's soak)
 //   SK_SOAK_SEED     the seed of the random input (printed by every run, to replay a failure)
 //   SK_SOAK_CYCLES   loads and leaves of the heap test (default 100)
-//
-// Worlds that are still empty stand-ins run empty; the list holds every world id so that each is
-// soaked as soon as its module lands.
 #include <gtest/gtest.h>
 
 #include <malloc.h>

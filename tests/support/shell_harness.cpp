@@ -15,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/hotkeys.h"
 #include "shell/menu_frame.h"
+#include "shell/random.h"
 #include "shell/sound.h"
 #include "world_start.h"
 #include "shell/sound_handles.h"
@@ -123,6 +124,9 @@ void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]) {
 }
 
 void ShellTest::SetUp() {
+    // The one random generator as a fresh program has it, so that what a test draws does not
+    // depend on what the tests before it in the same process drew.
+    Random_SetState(1);
     HeadlessGameSeams(true);
     // The menu music, so that the music keys have something to start and stop.
     ASSERT_TRUE(WriteBytes("megopolis.voc", VocBytes(std::vector<uint8_t>(200, 128))));

@@ -16,6 +16,7 @@
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
 #include "platform/audio.h"
+#include "pilot.h"
 #include "platform/input.h"
 #include "playerdata/settings.h"
 #include "playerdata/tutorial_marker.h"
@@ -566,20 +567,6 @@ TEST_F(Script, AHurriedPlayerReachesTheEndByEnterAloneHearingEveryStepBegin) {
 namespace {
 class Pilot : public Script {
 protected:
-    // Mouse moves that turn the craft's aim toward `to`, as the player's inversions have it.
-    void Steer(const double to[3]) {
-        const int sx = g_activeSettings->invertHorizontal ? -1 : 1;
-        const int sy = g_activeSettings->invertVertical ? 1 : -1;
-        const double gain = 60.0;
-        const PlayerCraft* c = g_playerCraft;
-        double eR = 0, eU = 0;
-        for (int k = 0; k < 3; ++k) {
-            eR += (c->aimDirection[k] - to[k]) * c->rightDirection[k];
-            eU += (c->aimDirection[k] - to[k]) * c->upDirection[k];
-        }
-        auto clampi = [](double v) { return static_cast<int>(std::fmax(-12.0, std::fmin(12.0, v))); };
-        InputTest_MoveMouse(clampi(sx * gain * eR), clampi(sy * gain * eU));
-    }
     // Frames of `each` then a frame, until the script has left global step g (at most `limit`).
     template <typename Each>
     int PlayStep(int g, Each each, int limit = 1500) {
@@ -591,16 +578,8 @@ protected:
         }
         return f;
     }
-    void SteerToBox() {
-        double d[3], len = 0.0;
-        for (int k = 0; k < 3; ++k) {
-            d[k] = g_ballBoxes[0]->position[k] - g_cueBall->position[k];
-            len += d[k] * d[k];
-        }
-        len = std::sqrt(len);
-        for (double& v : d) v /= len;
-        Steer(d);
-    }
+    static void Steer(const double to[3]) { sk_test::SteerToward(to); }
+    static void SteerToBox() { sk_test::SteerBallToward(g_ballBoxes[0]->position); }
 };
 
 // A pilot who only uses the controls: the fire key, the mouse, M, J, F4, Enter, Shift and Caps
