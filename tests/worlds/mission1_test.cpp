@@ -78,21 +78,7 @@ protected:
         for (int b = 26; b < 34; ++b) Finish(OBJECTIVE_BOX, b);
         for (int p = 4; p < 8; ++p) Finish(OBJECTIVE_PYRAMID, p);
     }
-    // Frames that note the messages in the order they start.
-    void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            Run(1);
-            for (int m = 0; m <= COMPLETE; ++m)
-                if (g_voicePlayed[m] && !started_[m]) {
-                    started_[m] = true;
-                    order_.push_back(m);
-                }
-        }
-    }
     static const double* Guide() { return g_guideTarget[0]; }
-
-    bool started_[COMPLETE + 1] = {};
-    std::vector<int> order_;
 };
 
 TEST_F(Mission1, FromTheCampaignPageTheOriginIsBuilt) {

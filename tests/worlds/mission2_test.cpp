@@ -97,20 +97,6 @@ protected:
     static void FinishBoxChain() {
         for (int b = 4; b < 14; ++b) Finish(OBJECTIVE_BOX, b);
     }
-    // Frames that note the messages in the order they start.
-    void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            Run(1);
-            Note();
-        }
-    }
-    void Note() {
-        for (int m = 0; m < MESSAGES; ++m)
-            if (g_voicePlayed[m] && !started_[m]) {
-                started_[m] = true;
-                order_.push_back(m);
-            }
-    }
     // The cue ball put at rest on p (a copy: p may be a live position), as if the craft had brought
     // it there: the craft's histories of the ball start afresh, so that it does not take a ball
     // thousands of units away for one it still remembers beside it.
@@ -135,9 +121,6 @@ protected:
         return best;
     }
     static void ExpectGuideAt(const double* p, const char* what) { ExpectAt(Guide(), p[0], p[1], p[2], 0, what); }
-
-    bool started_[MESSAGES] = {};
-    std::vector<int> order_;
 };
 
 TEST_F(Mission2, FromTheCampaignPageTheChainIsBuilt) {

@@ -104,19 +104,6 @@ protected:
     static bool GuideAt(int slot, const double* p) {
         return g_guideTarget[slot][0] == p[0] && g_guideTarget[slot][1] == p[1] && g_guideTarget[slot][2] == p[2];
     }
-    // Frames that note the messages in the order they start.
-    void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            Run(1);
-            for (int m = 0; m <= COMPLETE; ++m)
-                if (g_voicePlayed[m] && !started_[m]) {
-                    started_[m] = true;
-                    order_.push_back(m);
-                }
-        }
-    }
-    bool started_[COMPLETE + 1] = {};
-    std::vector<int> order_;
 };
 
 TEST_F(Mission4, FromTheCampaignPageTheDipoleIsBuilt) {

@@ -60,22 +60,8 @@ protected:
         Finish(OBJECTIVE_LATTICE, 0);
         for (int p = 0; p < 6; ++p) Finish(OBJECTIVE_PYRAMID, p);
     }
-    // Frames that note the messages in the order they start.
-    void Step(int n) {
-        for (int i = 0; i < n; ++i) {
-            Run(1);
-            for (int m = 0; m <= COMPLETE; ++m)
-                if (g_voicePlayed[m] && !started_[m]) {
-                    started_[m] = true;
-                    order_.push_back(m);
-                }
-        }
-    }
     static const double* Slot(int s) { return g_guideTarget[s]; }
     static bool Same(const double* a, const double* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
-
-    bool started_[COMPLETE + 1] = {};
-    std::vector<int> order_;
 };
 
 TEST_F(Mission5, FromTheCampaignPageThePyramidIsBuilt) {

@@ -229,6 +229,21 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
+void MissionTest::Step(int n) {
+    for (int i = 0; i < n; ++i) {
+        Run(1);
+        Note();
+    }
+}
+
+void MissionTest::Note() {
+    for (int m = 0; m < VOICE_SLOTS; ++m)
+        if (g_voicePlayed[m] && !started_[m]) {
+            started_[m] = true;
+            order_.push_back(m);
+        }
+}
+
 int MissionTest::RunUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i <= limit; ++i) {
         if (done()) return i;

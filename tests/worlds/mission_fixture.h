@@ -9,8 +9,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "objective_driver.h"
+#include "worlds/voice_queue.h"
 #include "world_fixture.h"
 
 namespace sk_test {
@@ -39,6 +41,10 @@ protected:
     // n frames in which the manual audio device moves on with the game clock, so that the voice
     // messages play and end as they do in the game.
     void Run(int n);
+    // n frames as Run, noting after each the voice messages in the order they first start (order_).
+    void Step(int n);
+    // Notes the messages started since the last note.
+    void Note();
     // Enter skips the fly-by; frames until it has ended. The frames taken (limit + 1 if it did not).
     int SkipIntro(int limit = 100);
     // The fly-by flown to its end without a skip. The frames taken (limit + 1 if it did not end).
@@ -75,6 +81,10 @@ protected:
 
     // A point within `tolerance` of (x, y, z) on every axis.
     static void ExpectAt(const double* p, double x, double y, double z, double tolerance, const char* what);
+
+    // The voice messages in the order they first started, as Step and Note saw them.
+    std::vector<int> order_;
+    bool started_[VOICE_SLOTS] = {};
 };
 
 }  // namespace sk_test
