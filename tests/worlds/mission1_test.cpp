@@ -481,6 +481,7 @@ TEST_F(Mission1, CompletionRaisesTheProgressWithoutLoweringIt) {
         int balls;
     } cases[] = {{0, 1, true, 5}, {3, 3, false, 3}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
         StartPlaying(c.progress);
         g_playerRoster.activeBalls = 5;  // as if balls were won on the way
         for (int r = 0; r < 3; ++r) FinishRing(r);
@@ -493,13 +494,7 @@ TEST_F(Mission1, CompletionRaisesTheProgressWithoutLoweringIt) {
         EXPECT_EQ(g_voiceRequested[COMPLETE], 1);
         EXPECT_EQ(g_playerRoster.activeMission, c.after);
         EXPECT_EQ(g_countdownClock.active, 0);  // finished from idle: never started
-        const int frames = RunToEnd();
-        EXPECT_GE(frames, 148);
-        EXPECT_LE(frames, 155);
-        EXPECT_EQ(g_playerRoster.activeMission, c.after);
-        EXPECT_EQ(g_playerRoster.activeBalls, c.balls);
-        EXPECT_EQ(g_screenState, c.prompt ? SCREEN_SAVE_PROMPT : SCREEN_CAMPAIGN_SELECT) << c.progress;
-        EXPECT_EQ(g_menuMode, 1);
+        ExpectEnd(c.after, c.balls, c.prompt);
     }
 }
 

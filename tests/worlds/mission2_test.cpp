@@ -806,12 +806,7 @@ TEST_F(Mission2, CompletionRaisesTheProgressToTwoWithoutLoweringIt) {
         EXPECT_EQ(g_voiceRequested[COMPLETE], 1);
         EXPECT_EQ(g_playerRoster.activeMission, c.after);
         EXPECT_LT(g_cueBall->haloLevel, 0.05f);  // no guide shows
-        const int frames = RunToEnd();
-        EXPECT_GE(frames, 148);
-        EXPECT_LE(frames, 155);
-        EXPECT_EQ(g_playerRoster.activeMission, c.after);
-        EXPECT_EQ(g_screenState, c.prompt ? SCREEN_SAVE_PROMPT : SCREEN_CAMPAIGN_SELECT);
-        EXPECT_EQ(g_menuMode, 1);
+        ExpectEnd(c.after, -1, c.prompt);
     }
 }
 

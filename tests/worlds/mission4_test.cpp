@@ -648,12 +648,7 @@ TEST_F(Mission4, CompletionRaisesTheProgressWithoutLoweringIt) {
         EXPECT_EQ(g_worldComplete, 1);
         EXPECT_EQ(g_playerRoster.activeMission, c.after);
         EXPECT_EQ(g_countdownClock.active, 0);
-        const int frames = RunToEnd();
-        EXPECT_GE(frames, 148);
-        EXPECT_LE(frames, 155);
-        EXPECT_EQ(g_playerRoster.activeMission, c.after);
-        EXPECT_EQ(g_playerRoster.activeBalls, c.balls);
-        EXPECT_EQ(g_screenState, c.prompt ? SCREEN_SAVE_PROMPT : SCREEN_CAMPAIGN_SELECT);
+        ExpectEnd(c.after, c.balls, c.prompt);
     }
 }
 

@@ -229,6 +229,18 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
+void MissionTest::ExpectEnd(int after, int balls, bool prompt) {
+    const int frames = RunToEnd();
+    EXPECT_GE(frames, 148);
+    EXPECT_LE(frames, 155);
+    EXPECT_EQ(g_playerRoster.activeMission, after);
+    if (balls >= 0) {
+        EXPECT_EQ(g_playerRoster.activeBalls, balls);
+    }
+    EXPECT_EQ(g_screenState, prompt ? SCREEN_SAVE_PROMPT : SCREEN_CAMPAIGN_SELECT);
+    EXPECT_EQ(g_menuMode, 1);
+}
+
 void MissionTest::Step(int n) {
     for (int i = 0; i < n; ++i) {
         Run(1);

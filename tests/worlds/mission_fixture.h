@@ -63,6 +63,10 @@ protected:
     // Frames until the world has ended after its completion (7.5 s); the frames taken, or limit + 1.
     int RunToEnd(int limit = 220);
 
+    // A completed mission run to its end, 7.5 s later (148 to 155 frames): the progress is `after`,
+    // the spare balls `balls` (not checked when negative), and the save prompt follows when
+    // `prompt`, else the campaign page, in menu mode.
+    void ExpectEnd(int after, int balls, bool prompt);
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
 
