@@ -115,24 +115,8 @@ public:
     void Run(int width, int height) {
         // The fixed part of the state, once a frame.
         glViewport(0, 0, width, height);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_ALPHA_TEST);
-        glShadeModel(GL_SMOOTH);
-        glPointSize(1.0f);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_NORMALIZE);
-        glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+        Gfx_GlFixedState();
         for (int i = 1; i < 8; ++i) glDisable(GL_LIGHT0 + i);
-        const float zero[4] = {0, 0, 0, 1};
-        glLightfv(GL_LIGHT0, GL_AMBIENT, zero);
-        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180.0f);
-        glActiveTexture(GL_TEXTURE0);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
         const GfxTraceEntry* last = nullptr;
@@ -160,12 +144,7 @@ public:
             const bool first = last == nullptr;
 
             if (first || !Same(&e.projection, &last->projection, sizeof e.projection)) {
-                D3DMATRIX p = e.projection;
-                float* pf = &p._11;
-                for (int r = 0; r < 4; ++r) pf[r * 4 + 2] = 2.0f * pf[r * 4 + 2] - pf[r * 4 + 3];
-                glMatrixMode(GL_PROJECTION);
-                glLoadMatrixf(&p._11);
-                glMatrixMode(GL_MODELVIEW);
+                Gfx_GlProjection(e.projection);
             }
             const bool lightOn = e.light.dltType != 0;
             const bool lightChanged = first || !Same(&e.light, &last->light, sizeof e.light) ||
@@ -179,35 +158,19 @@ public:
             if (lightChanged) {
                 if (lightOn) {
                     glEnable(GL_LIGHT0);
-                    const D3DLIGHT& L = e.light;
-                    const float col[4] = {L.dcvColor.r, L.dcvColor.g, L.dcvColor.b, 1.0f};
-                    glLightfv(GL_LIGHT0, GL_DIFFUSE, col);
-                    glLightfv(GL_LIGHT0, GL_SPECULAR, e.specular ? col : zero);
-                    float a0 = L.dvAttenuation0, a1 = L.dvAttenuation1, a2 = L.dvAttenuation2;
-                    if (a0 <= 0 && a1 <= 0 && a2 <= 0) a0 = 1.0f;
-                    glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, std::max(a0, 0.0f));
-                    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, std::max(a1, 0.0f));
-                    glLightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, std::max(a2, 0.0f));
+                    Gfx_GlLight(GL_LIGHT0, e.light, e.specular);
                 } else {
                     glDisable(GL_LIGHT0);
                 }
             }
             if (viewChanged || lightChanged || !Same(&e.world, &last->world, sizeof e.world)) {
                 glLoadMatrixf(&e.view._11);
-                if ((viewChanged || lightChanged) && lightOn) {
-                    const D3DLIGHT& L = e.light;
-                    const float pos[4] = {L.dvPosition.x, L.dvPosition.y, L.dvPosition.z, 1.0f};
-                    const float dir[4] = {-L.dvDirection.x, -L.dvDirection.y, -L.dvDirection.z, 0.0f};
-                    glLightfv(GL_LIGHT0, GL_POSITION, L.dltType == D3DLIGHT_DIRECTIONAL ? dir : pos);
-                }
+                if ((viewChanged || lightChanged) && lightOn) Gfx_GlLightPlace(GL_LIGHT0, e.light);
                 glMultMatrixf(&e.world._11);
             }
 
             const D3DMATERIAL& m = e.material;
-            auto put = [](GLenum what, const D3DCOLORVALUE& c) {
-                const float v[4] = {c.r, c.g, c.b, c.a};
-                glMaterialfv(GL_FRONT_AND_BACK, what, v);
-            };
+            const auto put = Gfx_GlMaterialColour;
             const D3DCOLORVALUE black{0, 0, 0, 1};
             if (first || !Same(&m.emissive, &last->material.emissive, sizeof m.emissive)) put(GL_EMISSION, m.emissive);
             if (first || !Same(&m.ambient, &last->material.ambient, sizeof m.ambient)) put(GL_AMBIENT, m.ambient);

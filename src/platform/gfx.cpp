@@ -64,6 +64,68 @@ unsigned Gfx_GlPrimitive(D3DPRIMITIVETYPE type) {
     }
 }
 
+// The state every draw shares and nothing in the device changes: sent once after the shadow
+// was invalidated.
+void Gfx_GlFixedState() {
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_NORMALIZE);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glShadeModel(GL_SMOOTH);
+    glPointSize(1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
+void Gfx_GlLight(unsigned id, const D3DLIGHT& L, bool specular) {
+    const float zero[4] = {0, 0, 0, 1};
+    const float col[4] = {L.dcvColor.r, L.dcvColor.g, L.dcvColor.b, 1.0f};
+    glLightfv(id, GL_AMBIENT, zero);
+    glLightfv(id, GL_DIFFUSE, col);
+    glLightfv(id, GL_SPECULAR, specular ? col : zero);
+    float a0 = L.dvAttenuation0, a1 = L.dvAttenuation1, a2 = L.dvAttenuation2;
+    if (a0 <= 0 && a1 <= 0 && a2 <= 0) a0 = 1.0f;  // no attenuation given: full strength
+    glLightf(id, GL_CONSTANT_ATTENUATION, std::max(a0, 0.0f));
+    glLightf(id, GL_LINEAR_ATTENUATION, std::max(a1, 0.0f));
+    glLightf(id, GL_QUADRATIC_ATTENUATION, std::max(a2, 0.0f));
+    glLightf(id, GL_SPOT_CUTOFF, 180.0f);
+}
+
+// Placed under the modelview matrix of the moment (the view alone).
+void Gfx_GlLightPlace(unsigned id, const D3DLIGHT& L) {
+    if (L.dltType == D3DLIGHT_DIRECTIONAL) {
+        const float dir[4] = {-L.dvDirection.x, -L.dvDirection.y, -L.dvDirection.z, 0.0f};
+        glLightfv(id, GL_POSITION, dir);
+    } else {
+        const float pos[4] = {L.dvPosition.x, L.dvPosition.y, L.dvPosition.z, 1.0f};
+        glLightfv(id, GL_POSITION, pos);
+    }
+}
+
+void Gfx_GlMaterialColour(unsigned what, const D3DCOLORVALUE& c) {
+    const float v[4] = {c.r, c.g, c.b, c.a};
+    glMaterialfv(GL_FRONT_AND_BACK, what, v);
+}
+
+void Gfx_GlProjection(const D3DMATRIX& projection) {
+    // The left-handed 0..1 depth of the game's matrices becomes GL's -1..1 (z' = 2z - w), applied
+    // after the game's projection.
+    D3DMATRIX p = projection;
+    float* pf = &p._11;
+    for (int r = 0; r < 4; ++r) pf[r * 4 + 2] = 2.0f * pf[r * 4 + 2] - pf[r * 4 + 3];
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(&p._11);
+    glMatrixMode(GL_MODELVIEW);
+}
+
 namespace {
 
 // The font of the 2D text line, opened on first use.
@@ -478,57 +540,6 @@ namespace {
 
 bool Differs(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) != 0; }
 
-// The state every draw shares and nothing in the device changes: sent once after the shadow
-// was invalidated.
-void SendFixedState() {
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_NORMALIZE);
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glShadeModel(GL_SMOOTH);
-    glPointSize(1.0f);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glActiveTexture(GL_TEXTURE0);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-}
-
-void SendLight(GLenum id, const D3DLIGHT& L, bool specular) {
-    const float zero[4] = {0, 0, 0, 1};
-    const float col[4] = {L.dcvColor.r, L.dcvColor.g, L.dcvColor.b, 1.0f};
-    glLightfv(id, GL_AMBIENT, zero);
-    glLightfv(id, GL_DIFFUSE, col);
-    glLightfv(id, GL_SPECULAR, specular ? col : zero);
-    float a0 = L.dvAttenuation0, a1 = L.dvAttenuation1, a2 = L.dvAttenuation2;
-    if (a0 <= 0 && a1 <= 0 && a2 <= 0) a0 = 1.0f;  // no attenuation given: full strength
-    glLightf(id, GL_CONSTANT_ATTENUATION, std::max(a0, 0.0f));
-    glLightf(id, GL_LINEAR_ATTENUATION, std::max(a1, 0.0f));
-    glLightf(id, GL_QUADRATIC_ATTENUATION, std::max(a2, 0.0f));
-    glLightf(id, GL_SPOT_CUTOFF, 180.0f);
-}
-
-// Placed under the modelview matrix of the moment (the view alone).
-void SendLightPlace(GLenum id, const D3DLIGHT& L) {
-    if (L.dltType == D3DLIGHT_DIRECTIONAL) {
-        const float dir[4] = {-L.dvDirection.x, -L.dvDirection.y, -L.dvDirection.z, 0.0f};
-        glLightfv(id, GL_POSITION, dir);
-    } else {
-        const float pos[4] = {L.dvPosition.x, L.dvPosition.y, L.dvPosition.z, 1.0f};
-        glLightfv(id, GL_POSITION, pos);
-    }
-}
-
-void SendColour(GLenum what, const D3DCOLORVALUE& c) {
-    const float v[4] = {c.r, c.g, c.b, c.a};
-    glMaterialfv(GL_FRONT_AND_BACK, what, v);
-}
-
 }  // namespace
 
 void GfxDevice::InvalidateState() { impl_->shadow.valid = false; }
@@ -537,19 +548,14 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
     Impl::Shadow& sh = impl_->shadow;
     const bool all = !sh.valid;
     if (all) {
-        SendFixedState();
+        Gfx_GlFixedState();
         sh.textureName = sh.arrayBuffer = sh.elementBuffer = ~0u;
     }
 
     // Projection: the left-handed 0..1 depth of the game's matrices becomes GL's -1..1
     // (z' = 2z - w), applied after the game's projection.
     if (all || Differs(&sh.projection, &projection_, sizeof projection_)) {
-        D3DMATRIX p = projection_;
-        float* pf = &p._11;
-        for (int r = 0; r < 4; ++r) pf[r * 4 + 2] = 2.0f * pf[r * 4 + 2] - pf[r * 4 + 3];
-        glMatrixMode(GL_PROJECTION);
-        glLoadMatrixf(&p._11);
-        glMatrixMode(GL_MODELVIEW);
+        Gfx_GlProjection(projection_);
         sh.projection = projection_;
     }
 
@@ -574,7 +580,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
         const bool fresh = all || i >= sh.lightCount;
         if (fresh) glEnable(id);
         if (fresh || specular != sh.specular || Differs(&L, &sh.lights[i], sizeof L)) {
-            SendLight(id, L, specular);
+            Gfx_GlLight(id, L, specular);
             placeLights = true;
             sh.lights[i] = L;
         }
@@ -584,7 +590,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
     if (viewChanged || placeLights || Differs(&sh.world, &world_, sizeof world_)) {
         glLoadMatrixf(&view_._11);
         if (viewChanged || placeLights)
-            for (int i = 0; i < lightCount; ++i) SendLightPlace(GL_LIGHT0 + i, lights_[static_cast<size_t>(i)]->desc_);
+            for (int i = 0; i < lightCount; ++i) Gfx_GlLightPlace(GL_LIGHT0 + i, lights_[static_cast<size_t>(i)]->desc_);
         glMultMatrixf(&world_._11);
         sh.view = view_;
         sh.world = world_;
@@ -594,10 +600,10 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
     if (const D3DMATERIAL* cm = CurrentMaterial()) m = *cm;
     if (!specular) m.specular = D3DCOLORVALUE{0, 0, 0, 1};
     D3DMATERIAL& sm = sh.material;
-    if (all || Differs(&m.emissive, &sm.emissive, sizeof m.emissive)) SendColour(GL_EMISSION, m.emissive);
-    if (all || Differs(&m.ambient, &sm.ambient, sizeof m.ambient)) SendColour(GL_AMBIENT, m.ambient);
-    if (all || Differs(&m.diffuse, &sm.diffuse, sizeof m.diffuse)) SendColour(GL_DIFFUSE, m.diffuse);  // its alpha is the drawn alpha
-    if (all || Differs(&m.specular, &sm.specular, sizeof m.specular)) SendColour(GL_SPECULAR, m.specular);
+    if (all || Differs(&m.emissive, &sm.emissive, sizeof m.emissive)) Gfx_GlMaterialColour(GL_EMISSION, m.emissive);
+    if (all || Differs(&m.ambient, &sm.ambient, sizeof m.ambient)) Gfx_GlMaterialColour(GL_AMBIENT, m.ambient);
+    if (all || Differs(&m.diffuse, &sm.diffuse, sizeof m.diffuse)) Gfx_GlMaterialColour(GL_DIFFUSE, m.diffuse);  // its alpha is the drawn alpha
+    if (all || Differs(&m.specular, &sm.specular, sizeof m.specular)) Gfx_GlMaterialColour(GL_SPECULAR, m.specular);
     if (all || Differs(&m.power, &sm.power, sizeof m.power))
         glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m.power, 0.0f, 128.0f));
     sm = m;

@@ -283,10 +283,18 @@ private:
     Impl* impl_ = nullptr;
 };
 
-// The GL enum values (GLenum) the device sends for a blend factor and a primitive type; a replay
-// of a traced frame sends the same.
+// How the device puts its state into GL, for a replay of a traced frame to send the same: the GL
+// enum values (GLenum) of a blend factor and a primitive type; the fixed state every draw shares;
+// a light's colours and attenuation for light `id` (GL_LIGHT0 + n), and its place under the
+// modelview matrix of the moment; a material colour (GL_EMISSION, GL_AMBIENT, ...); the projection
+// with the game's 0..1 depth made GL's -1..1 (the matrix mode is left at GL_MODELVIEW).
 unsigned Gfx_GlBlendFactor(uint32_t d3dBlend);
 unsigned Gfx_GlPrimitive(D3DPRIMITIVETYPE type);
+void Gfx_GlFixedState();
+void Gfx_GlLight(unsigned id, const D3DLIGHT& light, bool specular);
+void Gfx_GlLightPlace(unsigned id, const D3DLIGHT& light);
+void Gfx_GlMaterialColour(unsigned what, const D3DCOLORVALUE& colour);
+void Gfx_GlProjection(const D3DMATRIX& projection);
 
 // ---- Frame trace (test seam) ----------------------------------------------------------------
 

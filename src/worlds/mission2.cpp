@@ -70,9 +70,7 @@ int thresholds[kEntrySlots];
 int entryCount;
 Stage square, boxChain, junction, bumperChain, cube;
 // The four pickups: their states and where they wait.
-int* pickupStates[kPickupSlots];
-double pickupPositions[kPickupSlots][3];
-int pickupCount;
+MissionPickups<kPickupSlots> pickups;
 // The cube pickups unlock on the cube's pyramids and on its lattices, which stand apart in the
 // objective list: their counters side by side.
 int* cubeUnlock[4];
@@ -85,9 +83,7 @@ void ResetState() {
     for (int& t : thresholds) t = 0;
     entryCount = 0;
     square = boxChain = junction = bumperChain = cube = Stage{};
-    for (int*& s : pickupStates) s = nullptr;
-    for (auto& p : pickupPositions) p[0] = p[1] = p[2] = 0.0;
-    pickupCount = 0;
+    pickups.Reset();
     for (int*& c : cubeUnlock) c = nullptr;
     cubeUnlockCount = 0;
     squareGroup = cubeGroup = ObjectiveGroup{};
@@ -150,10 +146,7 @@ void AddPyramid(Stage& stage, const double at[3], int fragments, int chain, floa
 // A locked pickup that opens when `unlockCount` counters from `unlock` on reach `threshold`.
 void AddPickup(const double at[3], int** unlock, int unlockCount, int threshold) {
     SparePickup* p = World_AddPickup(n.pickups, at, TriggerList{1, unlock, unlockCount, threshold});
-    if (pickupCount >= kPickupSlots) return;
-    pickupStates[pickupCount] = &p->state;
-    Copy(pickupPositions[pickupCount], at);
-    ++pickupCount;
+    pickups.Add(p, at);
 }
 
 // The sum of a stage's thresholds: every item finished.
@@ -543,8 +536,7 @@ void Script(GfxDevice* device) {
     const int junctionDone = Finished(junction);
     const int bumperChainDone = Finished(bumperChain);
     const int cubeDone = Finished(cube);
-    int pickupsGone = 0;
-    for (int k = 0; k < pickupCount; ++k) pickupsGone += *pickupStates[k] == PICKUP_GONE;
+    const int pickupsGone = pickups.Gone();
 
     // The two timed stages share the one clock: a stage starts it only while it is idle.
     Mission_RunGroup(&squareGroup, squareDone);
@@ -581,11 +573,8 @@ void Script(GfxDevice* device) {
     } else if (cubeDone < cube.members) {
         GuideTo(cube);
         if (!cubeRuns) Request(MSG_ONE_OBJECTIVE);
-    } else if (pickupsGone < pickupCount) {
-        GuideSearch search;
-        for (int k = 0; k < pickupCount; ++k)
-            if (*pickupStates[k] != PICKUP_GONE) search.Consider(pickupPositions[k]);
-        search.WriteSlot(0);
+    } else if (pickupsGone < pickups.count) {
+        pickups.GuideTo(0);
     } else {
         Mission_DrawCueBallGuided(device, 0, 0, 1000.0);
         Mission_Complete(kMission);

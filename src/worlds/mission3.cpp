@@ -49,18 +49,14 @@ int* objectiveCounters[kObjectives];
 int objectiveThresholds[kObjectives];
 int objectiveCount;
 // The spare balls: each one's state and where it waits.
-int* pickupStates[kPickups];
-double pickupPositions[kPickups][3];
-int pickupCount;
+MissionPickups<kPickups> pickups;
 
 void ResetState() {
     for (auto& p : objectivePositions) p[0] = p[1] = p[2] = 0.0;
     for (int*& c : objectiveCounters) c = nullptr;
     for (int& t : objectiveThresholds) t = 0;
     objectiveCount = 0;
-    for (int*& s : pickupStates) s = nullptr;
-    for (auto& p : pickupPositions) p[0] = p[1] = p[2] = 0.0;
-    pickupCount = 0;
+    pickups.Reset();
 }
 
 const MissionConstants kMission = {
@@ -160,9 +156,7 @@ void BuildPickups() {
     for (int j : {5, 3, 1}) {
         const double at[3] = {Pyramid(j)[0], Pyramid(j)[1] + 400.0, Pyramid(j)[2]};
         SparePickup* p = World_AddPickup(n.pickups, at, TriggerList{1, PyramidCounter(j), 1, 120});
-        pickupStates[pickupCount] = &p->state;
-        Copy(pickupPositions[pickupCount], at);
-        ++pickupCount;
+        pickups.Add(p, at);
     }
 }
 
@@ -204,8 +198,7 @@ void WriteIntroKeys() {
 void Script(GfxDevice* device) {
     int done = 0;
     for (int k = 0; k < objectiveCount; ++k) done += Done(k);
-    int gone = 0;
-    for (int k = 0; k < pickupCount; ++k) gone += *pickupStates[k] == PICKUP_GONE;
+    const int gone = pickups.Gone();
 
     if (g_playerCraft->engaged) g_voiceRequested[MSG_KEEP_GOING] = 1;
 
@@ -219,10 +212,7 @@ void Script(GfxDevice* device) {
         Mission_DrawCueBallGuided(device, 1, 1, 1000.0);
         Mission_Complete(kMission);
     } else {
-        GuideSearch search;
-        for (int k = 0; k < pickupCount; ++k)
-            if (*pickupStates[k] != PICKUP_GONE) search.Consider(pickupPositions[k]);
-        search.WriteSlot(0);
+        pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 1);
     }
 }

@@ -72,9 +72,7 @@ int spiralCount;
 int* stepTenCounters[kStepTenSlots];
 int stepTenCount;
 // The two spare balls: each one's state and where it waits.
-int* pickupStates[kPickupSlots];
-double pickupPositions[kPickupSlots][3];
-int pickupCount;
+MissionPickups<kPickupSlots> pickups;
 int stepTenDumpster;  // its slot in g_dumpsters
 int hubTwoTarget;     // the target entry of the hub-2 box
 ObjectiveGroup groupOne;  // hub 1 against the clock
@@ -92,9 +90,7 @@ void ResetState() {
     spiralCount = 0;
     for (int*& c : stepTenCounters) c = nullptr;
     stepTenCount = 0;
-    for (int*& s : pickupStates) s = nullptr;
-    for (auto& p : pickupPositions) p[0] = p[1] = p[2] = 0.0;
-    pickupCount = 0;
+    pickups.Reset();
     stepTenDumpster = 0;
     hubTwoTarget = 0;
     groupOne = ObjectiveGroup{};
@@ -152,10 +148,7 @@ double (*AddSpiralItem(const double at[3], int* counter, int threshold))[3] {
 
 void AddPickup(const double at[3], int** unlock, int unlockCount, int threshold) {
     SparePickup* p = World_AddPickup(n.pickups, at, TriggerList{1, unlock, unlockCount, threshold});
-    if (pickupCount >= kPickupSlots) return;
-    pickupStates[pickupCount] = &p->state;
-    Copy(pickupPositions[pickupCount], at);
-    ++pickupCount;
+    pickups.Add(p, at);
 }
 
 bool HubDone(int k) { return *hubCounters[k] >= hubThresholds[k]; }
@@ -551,7 +544,7 @@ void Script(GfxDevice* device) {
     for (int k = 0; k < kHubOneItems && k < hubCount; ++k) hubOne += HubDone(k);
     for (int k = kHubOneItems; k < hubCount; ++k) hubTwo += HubDone(k);
     for (int k = 0; k < spiralCount; ++k) spiral += SpiralDone(k);
-    for (int k = 0; k < pickupCount; ++k) gone += *pickupStates[k] == PICKUP_GONE;
+    gone = pickups.Gone();
     const int hubTwoBoxDone = hubCount > kHubOneItems && HubDone(kHubOneItems);
 
     Mission_RunGroup(&groupOne, hubOne);
@@ -586,10 +579,7 @@ void Script(GfxDevice* device) {
         nearestSpiral();
         g_voiceRequested[MSG_ENEMY_SPIRAL] = 1;
     } else if (gone < kPickupSlots && !timing) {
-        GuideSearch search;
-        for (int k = 0; k < pickupCount; ++k)
-            if (*pickupStates[k] != PICKUP_GONE) search.Consider(pickupPositions[k]);
-        search.WriteSlot(0);
+        pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);
     } else if (timing) {
         Mission_DrawCueBallGuided(device, 0, 0, 1000.0);

@@ -64,9 +64,7 @@ int* counters[kItems];      // their converted or exploded counts, in the same o
 int fullCounts[kItems];     // the count at which each is finished: 128, 125 or 120
 int counterCount;
 int layerBoxFirst, layerBoxLast;  // inclusive table ranges of the script
-int* pickupStates[kPickups];
-double pickupPositions[kPickups][3];
-int pickupCount;
+MissionPickups<kPickups> pickups;
 ObjectiveGroup group;  // the inner structure
 
 void ResetState() {
@@ -77,9 +75,7 @@ void ResetState() {
     counterCount = 0;
     layerBoxFirst = 0;
     layerBoxLast = -1;
-    for (int*& s : pickupStates) s = nullptr;
-    for (auto& p : pickupPositions) p[0] = p[1] = p[2] = 0.0;
-    pickupCount = 0;
+    pickups.Reset();
     group = ObjectiveGroup{};
 }
 
@@ -280,9 +276,7 @@ void BuildPickups() {
         const double at[3] = {kCentre[0], kCentre[1] - 1600.0 * k, kCentre[2]};
         SparePickup* pickup =
             World_AddPickup(n.pickups, at, TriggerList{1, counters, kItems, kLayerFull + kInnerFull});
-        pickupStates[pickupCount] = &pickup->state;
-        Copy(pickupPositions[pickupCount], at);
-        ++pickupCount;
+        pickups.Add(pickup, at);
     }
 }
 
@@ -347,8 +341,7 @@ void GuideToItems(int first, int end, int slot) {
 void Script(GfxDevice* device) {
     int layerCount = 0;
     for (int b = layerBoxFirst; b <= layerBoxLast; ++b) layerCount += WorldObjects_Finished(OBJECTIVE_BOX, b);
-    int pickupsGone = 0;
-    for (int k = 0; k < pickupCount; ++k) pickupsGone += *pickupStates[k] == PICKUP_GONE;
+    const int pickupsGone = pickups.Gone();
     // The group keeps the last frame's inner count in its `finished` until this run moves it on.
     const int innerCount = Mission_GroupFinished(group);
     Mission_RunGroup(&group, innerCount);
@@ -366,11 +359,8 @@ void Script(GfxDevice* device) {
         GuideToItems(kLayerStart, kItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
         Request(MSG_SECOND_OBJECTIVE);
-    } else if (pickupsGone < pickupCount) {
-        GuideSearch search;
-        for (int k = 0; k < pickupCount; ++k)
-            if (*pickupStates[k] != PICKUP_GONE) search.Consider(pickupPositions[k]);
-        search.WriteSlot(0);
+    } else if (pickupsGone < pickups.count) {
+        pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);
     } else {
         Mission_DrawCueBallGuided(device, 0, 0, 1000.0);

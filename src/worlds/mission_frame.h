@@ -15,6 +15,7 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/spare_pickup.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_objects.h"
 
@@ -122,6 +123,42 @@ private:
     double bestDistance2_;
     double best_[3];
     bool found_;
+};
+
+// The spare balls a mission leads to once its objectives are done, in the order they were added:
+// up to N of them are followed (a pickup added beyond that is in the world but not followed).
+template <int N>
+struct MissionPickups {
+    int* states[N];
+    double positions[N][3];
+    int count;
+
+    void Reset() {
+        for (int k = 0; k < N; ++k) {
+            states[k] = nullptr;
+            positions[k][0] = positions[k][1] = positions[k][2] = 0.0;
+        }
+        count = 0;
+    }
+    void Add(SparePickup* pickup, const double at[3]) {
+        if (count >= N) return;
+        states[count] = &pickup->state;
+        for (int i = 0; i < 3; ++i) positions[count][i] = at[i];
+        ++count;
+    }
+    bool IsGone(int k) const { return *states[k] == PICKUP_GONE; }
+    int Gone() const {
+        int gone = 0;
+        for (int k = 0; k < count; ++k) gone += IsGone(k);
+        return gone;
+    }
+    // The nearest pickup still there into guide slot `slot` (kept when none is in reach).
+    void GuideTo(int slot) const {
+        GuideSearch search;
+        for (int k = 0; k < count; ++k)
+            if (!IsGone(k)) search.Consider(positions[k]);
+        search.WriteSlot(slot);
+    }
 };
 
 // Members of an objective group whose count is full: a box at its ball count, a lattice or a

@@ -554,6 +554,31 @@ void step8Reset() {
     g_tutorialTimer = 0.0f;
 }
 
+// How a shot of the shots drill went, judged 4 seconds after it began to score or once the ball is
+// idle or far off: the advice part it earns (near the box, far from it, idle) and whether that
+// advice has been given as often as it may be.
+enum ShotAdvice { ADVICE_NONE = 0, ADVICE_NEAR = 1, ADVICE_FAR = 2, ADVICE_IDLE = 3 };
+struct ShotVerdict {
+    ShotAdvice advice;
+    bool spent;
+};
+
+ShotVerdict judgeShot(bool scoring, bool idle, bool missed) {
+    if (scoring) g_tutorialTimer += frameSeconds();
+    if (idle)
+        g_tutorialIdleTimer += frameSeconds();
+    else
+        g_tutorialIdleTimer = 0.0f;
+    const double d2 = ballDistance2To(0);
+    const double near2 = static_cast<double>(g_tutorialNearRadius) * g_tutorialNearRadius;
+    if (g_tutorialTimer > 4.0f) {
+        if (d2 < near2) return {ADVICE_NEAR, g_tutorialRetryNear >= 1};
+        return {ADVICE_FAR, g_tutorialRetryFar >= 3};
+    }
+    if (g_tutorialIdleTimer > 15.0f || (d2 > 800.0 * 800.0 && missed)) return {ADVICE_IDLE, g_tutorialRetryIdle >= 3};
+    return {ADVICE_NONE, false};
+}
+
 // Step 8: hold the line for 3 seconds; its later parts: another shot after advice.
 void aimedShot() {
     const int part = g_tutorialPart;
@@ -577,33 +602,14 @@ void aimedShot() {
     gates(1, 0, 1, KEEP, KEEP, KEEP, 1);
     if (c->engaged) g_tutorialSimulate = 1;
     const int count = converted(0), ref = g_tutorialConvertedRef;
-    if (count > ref + 1 || count > 126) g_tutorialTimer += frameSeconds();
-    if (count <= ref && count < 128)
-        g_tutorialIdleTimer += frameSeconds();
-    else
-        g_tutorialIdleTimer = 0.0f;
-    const double d2 = ballDistance2To(0);
-    const double near2 = static_cast<double>(g_tutorialNearRadius) * g_tutorialNearRadius;
-    if (g_tutorialTimer > 4.0f) {
-        if (d2 < near2) {
-            if (g_tutorialRetryNear < 1)
-                goPart(1, true);
-            else
-                goTo(10, 0);
-        } else if (g_tutorialRetryFar < 3) {
-            goPart(2, true);
-        } else {
-            step8Reset();
-            goTo(10, 0);
-        }
-    } else if (g_tutorialIdleTimer > 15.0f || (d2 > 800.0 * 800.0 && count <= ref)) {
-        if (g_tutorialRetryIdle < 3) {
-            goPart(3, true);
-        } else {
-            step8Reset();
-            goTo(10, 0);
-        }
+    const ShotVerdict v = judgeShot(count > ref + 1 || count > 126, count <= ref && count < 128, count <= ref);
+    if (v.advice == ADVICE_NONE) return;
+    if (!v.spent) {
+        goPart(v.advice, true);
+        return;
     }
+    if (v.advice != ADVICE_NEAR) step8Reset();
+    goTo(10, 0);
 }
 
 // Step 9: the shot itself, judged 4 seconds after it converted balls, or after 15 idle seconds.
@@ -617,30 +623,12 @@ void shoot() {
     c->ForceEngage(g_cueBall);
     gates(1, 0, 1, KEEP, KEEP, KEEP, 1);
     const int count = converted(0);
-    if (count > 1) g_tutorialTimer += frameSeconds();
-    if (count < 1)
-        g_tutorialIdleTimer += frameSeconds();
+    const ShotVerdict v = judgeShot(count > 1, count < 1, count < 1);
+    if (v.advice == ADVICE_NONE) return;
+    if (v.spent)
+        goTo(10, 0);
     else
-        g_tutorialIdleTimer = 0.0f;
-    const double d2 = ballDistance2To(0);
-    const double near2 = static_cast<double>(g_tutorialNearRadius) * g_tutorialNearRadius;
-    if (g_tutorialTimer > 4.0f) {
-        if (d2 < near2) {
-            if (g_tutorialRetryNear < 1)
-                backToStep8(1);
-            else
-                goTo(10, 0);
-        } else if (g_tutorialRetryFar < 3) {
-            backToStep8(2);
-        } else {
-            goTo(10, 0);
-        }
-    } else if (g_tutorialIdleTimer > 15.0f || (d2 > 800.0 * 800.0 && count < 1)) {
-        if (g_tutorialRetryIdle < 3)
-            backToStep8(3);
-        else
-            goTo(10, 0);
-    }
+        backToStep8(v.advice);
 }
 
 // Step 10: box 0 finished.
