@@ -83,21 +83,9 @@ protected:
 
 TEST_F(Mission1, FromTheCampaignPageTheOriginIsBuilt) {
     StartMission(1);
-    ASSERT_EQ(g_worldLoaded, 1);
-    EXPECT_EQ(g_worldId, WORLD_MISSION1);
+    ASSERT_NO_FATAL_FAILURE(ExpectBuilt(WORLD_MISSION1, {.boxes = 34, .lattices = 4, .pyramids = 8, .interceptors = 21,
+                                                         .retrievers = 0, .dumpsters = 0, .pickups = 0, .checkpoints = 0}));
     EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_FLYIN);
-    EXPECT_EQ(g_introRunning, 1);
-    EXPECT_TRUE(Launcher_Boxes().empty());
-    EXPECT_EQ(g_worldTextureCount, 25);
-
-    EXPECT_EQ(Filled(g_ballBoxes), 34);
-    EXPECT_EQ(Filled(g_bumperLattices), 4);
-    EXPECT_EQ(Filled(g_bumperPyramids), 8);
-    EXPECT_EQ(Filled(g_interceptors), 21);
-    EXPECT_EQ(g_retrieverCount, 0);
-    EXPECT_EQ(Filled(g_dumpsters), 0);
-    EXPECT_EQ(Filled(g_sparePickups), 0);
-    EXPECT_EQ(Filled(g_checkpoints), 0);
 
     // The three rings: a lattice at index 0, a pyramid at 5, boxes between; the boxes of one index
     // share a hue that grows by 0.4.
@@ -194,26 +182,13 @@ TEST_F(Mission1, FromTheCampaignPageTheOriginIsBuilt) {
     ExpectAt(g_guideAxisScale[1], 1, 1, 1, 0, "slot 1 scale");
 
     // Sounds: thirteen messages, the briefing at 100 over track 1, "system.voc" after the fly-by.
-    for (int i = 0; i < 13; ++i) EXPECT_GE(g_voiceSlots[i], 0) << i;
-    EXPECT_EQ(g_voiceSlots[13], SOUND_NONE);
-    EXPECT_GE(g_introVoiceSound, 0);
-    EXPECT_EQ(g_introVoiceVolume, 100);
-    EXPECT_EQ(g_introMusicVolume, 30);
+    ExpectSounds(13, 100, 1, 0);
     EXPECT_EQ(g_musicTrackCount, 4);
-    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[1]);
-    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[0]);
 
     // The fly-by: 91 keys written pairwise from where the page's fly-in ended.
+    ASSERT_NO_FATAL_FAILURE(ExpectPairedKeys(91, false));
     const CameraPath& eye = *g_introEyePath;
     const CameraPath& target = *g_introTargetPath;
-    ASSERT_EQ(eye.keyCount, 91);
-    ASSERT_EQ(target.keyCount, 91);
-    for (int k = 0; k < 91; ++k) {
-        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) {
-            EXPECT_GE(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
-        }
-    }
     ExpectAt(eye.keyPositions[0], g_craftStartPos[0], g_craftStartPos[1], g_craftStartPos[2], 0, "key 0");
     EXPECT_GT(g_craftStartPos[1], 400000.0);  // high above, where the page left the camera
     ExpectAt(eye.keyPositions[1], 5577.3, 11530.5, 17165.2, 0.1, "key 1");
@@ -538,14 +513,7 @@ TEST_F(Mission1, LeavingDuringTheTimedObjectiveStopsTheClock) {
     ConvertBalls(26, 1);
     Run(1);
     ASSERT_EQ(g_countdownClock.active, 1);
-    LeaveByPause();
-    EXPECT_EQ(g_worldLoaded, 0);
-    EXPECT_EQ(g_countdownClock.active, 0);
-    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-    StartMission(1);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(3);
-    EXPECT_EQ(g_countdownClock.active, 0);
+    ExpectLeavingStopsTheClock(1);
 }
 
 TEST_F(Mission1, ASetUpStoppedByAMissingTextureGoesBackToThePage) {

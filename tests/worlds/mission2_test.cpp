@@ -125,21 +125,8 @@ protected:
 
 TEST_F(Mission2, FromTheCampaignPageTheChainIsBuilt) {
     StartMission(2);
-    ASSERT_EQ(g_worldLoaded, 1);
-    EXPECT_EQ(g_worldId, WORLD_MISSION2);
-    EXPECT_EQ(g_introRunning, 1);
-    EXPECT_TRUE(Launcher_Boxes().empty());
-    EXPECT_EQ(g_worldTextureCount, 25);
-
-    EXPECT_EQ(Filled(g_ballBoxes), 19);
-    EXPECT_EQ(Filled(g_bumperLattices), 8);
-    EXPECT_EQ(Filled(g_bumperPyramids), 10);
-    EXPECT_EQ(Filled(g_interceptors), 20);
-    EXPECT_EQ(g_retrieverCount, 8);
-    EXPECT_EQ(Filled(g_retrievers), 8);
-    EXPECT_EQ(Filled(g_dumpsters), 1);
-    EXPECT_EQ(Filled(g_sparePickups), 4);
-    EXPECT_EQ(Filled(g_checkpoints), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectBuilt(WORLD_MISSION2, {.boxes = 19, .lattices = 8, .pyramids = 10, .interceptors = 20,
+                                                         .retrievers = 8, .dumpsters = 1, .pickups = 4, .checkpoints = 2}));
 
     // Where the chain runs.
     const double* D = g_dumpsters[0]->position;
@@ -368,26 +355,13 @@ TEST_F(Mission2, FromTheCampaignPageTheChainIsBuilt) {
     ExpectAt(g_guideAxisScale[0], 1, 1, 1, 0, "slot 0 scale");
 
     // Sounds: thirteen messages, the briefing at 90 over "motherb.voc", "andromeda.voc" after it.
-    for (int i = 0; i < 13; ++i) EXPECT_GE(g_voiceSlots[i], 0) << i;
-    EXPECT_EQ(g_voiceSlots[13], SOUND_NONE);
-    EXPECT_GE(g_introVoiceSound, 0);
-    EXPECT_EQ(g_introVoiceVolume, 90);
-    EXPECT_EQ(g_introMusicVolume, 30);
-    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[2]);
+    ExpectSounds(13, 90, 2, 1);
     EXPECT_EQ(g_musicTrackIndex, 1);
-    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[1]);
 
     // The fly-by: 131 keys written pairwise from where the page's fly-in ended.
+    ASSERT_NO_FATAL_FAILURE(ExpectPairedKeys(131));
     const CameraPath& eye = *g_introEyePath;
     const CameraPath& target = *g_introTargetPath;
-    ASSERT_EQ(eye.keyCount, 131);
-    ASSERT_EQ(target.keyCount, 131);
-    for (int k = 0; k < 131; ++k) {
-        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) {
-            EXPECT_GT(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
-        }
-    }
     ExpectAt(eye.keyPositions[0], g_craftStartPos[0], g_craftStartPos[1], g_craftStartPos[2], 0, "key 0");
     ExpectAt(eye.keyPositions[0], -500000, 0, 0, 0.01, "key 0: where the page left the camera");
     struct Key {
@@ -879,49 +853,13 @@ TEST_F(Mission2, LeavingDuringTheCubesClockStopsIt) {
     Step(1);
     ASSERT_EQ(g_countdownClock.active, 1);
     EXPECT_EQ(g_countdownClock.total, 300.0f);
-    LeaveByPause();
-    EXPECT_EQ(g_worldLoaded, 0);
-    EXPECT_EQ(g_countdownClock.active, 0);
-    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-    StartMission(2);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(3);
-    EXPECT_EQ(g_countdownClock.active, 0);
+    ExpectLeavingStopsTheClock(2);
 }
 
 TEST_F(Mission2, ASetUpStoppedByAMissingTextureGoesBackToThePage) {
     g_displaySettings.backgroundResolution = 3;
-    for (const char* missing : {"BackGrounds/VeryHigh/WORLDSIX0.bmp", "RETRIEVERTOP0.bmp"}) {
-        SCOPED_TRACE(missing);
-        StartMission(2);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        Run(5);
-        LeaveByPause();
-        ASSERT_EQ(g_worldLoaded, 0);
-
-        const std::vector<uint8_t> kept = sk_test::ReadBytes(missing);
-        ASSERT_EQ(std::remove(missing), 0);
-        Launcher_ClearBoxes();
-        StartMission(2);
-        ASSERT_EQ(Launcher_Boxes().size(), 1u);
-        EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
-        EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
-        EXPECT_EQ(g_worldLoaded, 0);
-        EXPECT_EQ(g_menuMode, 1);
-        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-        EXPECT_EQ(g_cueBall, nullptr);
-        EXPECT_EQ(g_playerCraft, nullptr);
-        EXPECT_EQ(g_introCraft, nullptr);
-        EXPECT_EQ(g_worldTextureCount, 0);
-        EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors) +
-                      Filled(g_retrievers) + Filled(g_dumpsters) + Filled(g_sparePickups) + Filled(g_checkpoints),
-                  0);
-        EXPECT_EQ(g_retrieverCount, 0);
-        Frames(5);
-        EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
-        ASSERT_TRUE(sk_test::WriteBytes(missing, kept));
-    }
+    for (const char* missing : {"BackGrounds/VeryHigh/WORLDSIX0.bmp", "RETRIEVERTOP0.bmp"})
+        ExpectStoppedSetUp(2, missing);
     // Loaded again, it is whole: its lists start afresh.
     StartMission(2);
     ASSERT_EQ(g_worldLoaded, 1);

@@ -71,20 +71,8 @@ protected:
 
 TEST_F(Mission3, FromTheCampaignPageTheHelixIsBuilt) {
     StartMission(3);
-    ASSERT_EQ(g_worldLoaded, 1);
-    EXPECT_EQ(g_worldId, WORLD_MISSION3);
-    EXPECT_EQ(g_introRunning, 1);
-    EXPECT_TRUE(Launcher_Boxes().empty());
-    EXPECT_EQ(g_worldTextureCount, 25);
-
-    EXPECT_EQ(Filled(g_ballBoxes), 72);
-    EXPECT_EQ(Filled(g_bumperPyramids), 6);
-    EXPECT_EQ(Filled(g_bumperLattices), 0);
-    EXPECT_EQ(Filled(g_checkpoints), 6);
-    EXPECT_EQ(g_retrieverCount, 6);
-    EXPECT_EQ(Filled(g_interceptors), 6);
-    EXPECT_EQ(Filled(g_sparePickups), 3);
-    EXPECT_EQ(Filled(g_dumpsters), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectBuilt(WORLD_MISSION3, {.boxes = 72, .lattices = 0, .pyramids = 6, .interceptors = 6,
+                                                         .retrievers = 6, .dumpsters = 1, .pickups = 3, .checkpoints = 6}));
 
     // The helix: a box every 5 degrees round the torus, a sixth of a turn further round the tube
     // each time; hues repeat every nine boxes.
@@ -187,27 +175,13 @@ TEST_F(Mission3, FromTheCampaignPageTheHelixIsBuilt) {
     ExpectAt(g_guideAxisScale[1], 1, 1, 1, 0, "slot 1 scale");
 
     // Two messages; the briefing at 90 over track 0, "motherb.voc" after the fly-by.
-    EXPECT_GE(g_voiceSlots[KEEP_GOING], 0);
-    EXPECT_GE(g_voiceSlots[COMPLETE], 0);
-    EXPECT_EQ(g_voiceSlots[2], SOUND_NONE);
-    EXPECT_GE(g_introVoiceSound, 0);
-    EXPECT_EQ(g_introVoiceVolume, 90);
-    EXPECT_EQ(g_introMusicVolume, 30);
-    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[0]);
+    ExpectSounds(2, 90, 0, 2);
     EXPECT_EQ(g_musicTrackIndex, 2);
-    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[2]);
 
     // The fly-by: 36 keys written pairwise from where the page's fly-in ended.
+    ASSERT_NO_FATAL_FAILURE(ExpectPairedKeys(36));
     const CameraPath& eye = *g_introEyePath;
     const CameraPath& target = *g_introTargetPath;
-    ASSERT_EQ(eye.keyCount, 36);
-    ASSERT_EQ(target.keyCount, 36);
-    for (int k = 0; k < 36; ++k) {
-        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) {
-            EXPECT_GT(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
-        }
-    }
     ExpectAt(eye.keyPositions[0], g_craftStartPos[0], g_craftStartPos[1], g_craftStartPos[2], 0, "key 0");
     ExpectAt(target.keyPositions[0], 0, 0, 0, 0, "key 0 looks at the ball");
     EXPECT_EQ(eye.keyTimes[1], 2000u);

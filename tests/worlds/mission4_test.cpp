@@ -109,20 +109,8 @@ protected:
 TEST_F(Mission4, FromTheCampaignPageTheDipoleIsBuilt) {
     ChoosePlayer(3);
     StartMission(4);
-    ASSERT_EQ(g_worldLoaded, 1);
-    EXPECT_EQ(g_worldId, WORLD_MISSION4);
-    EXPECT_EQ(g_introRunning, 1);
-    EXPECT_TRUE(Launcher_Boxes().empty());
-    EXPECT_EQ(g_worldTextureCount, 25);
-
-    EXPECT_EQ(Filled(g_ballBoxes), 48);
-    EXPECT_EQ(Filled(g_bumperPyramids), 25);
-    EXPECT_EQ(Filled(g_bumperLattices), 5);
-    EXPECT_EQ(Filled(g_interceptors), 20);
-    EXPECT_EQ(g_retrieverCount, 20);
-    EXPECT_EQ(Filled(g_dumpsters), 3);
-    EXPECT_EQ(Filled(g_checkpoints), 4);
-    EXPECT_EQ(Filled(g_sparePickups), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectBuilt(WORLD_MISSION4, {.boxes = 48, .lattices = 5, .pyramids = 25, .interceptors = 20,
+                                                         .retrievers = 20, .dumpsters = 3, .pickups = 2, .checkpoints = 4}));
 
     // Hub 1 round (0, 0, 2400): six boxes in a ring with hues 0 to 5, a pyramid above and a
     // lattice below, a beacon under it, a dumpster over it, its spare ball at its centre.
@@ -320,23 +308,12 @@ TEST_F(Mission4, FromTheCampaignPageTheDipoleIsBuilt) {
         EXPECT_EQ(g_guideFarDistance[s], guide[s][1]) << s;
         ExpectAt(g_guideAxisScale[s], 1, 1, 1, 0, "scale");
     }
-    for (int i = 0; i < 5; ++i) EXPECT_GE(g_voiceSlots[i], 0) << i;
-    EXPECT_EQ(g_voiceSlots[5], SOUND_NONE);
-    EXPECT_EQ(g_introVoiceVolume, 90);
-    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[1]);
-    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[3]);
+    ExpectSounds(5, 90, 1, 3);
 
     // The fly-by: 79 keys.
+    ASSERT_NO_FATAL_FAILURE(ExpectPairedKeys(79));
     const CameraPath& eye = *g_introEyePath;
     const CameraPath& target = *g_introTargetPath;
-    ASSERT_EQ(eye.keyCount, 79);
-    ASSERT_EQ(target.keyCount, 79);
-    for (int k = 0; k < 79; ++k) {
-        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) {
-            EXPECT_GT(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
-        }
-    }
     const double* s = g_craftStartPos;
     ExpectAt(eye.keyPositions[0], s[0], s[1], s[2], 0, "key 0");
     ExpectAt(eye.keyPositions[1], 0.1 * s[0], 0.1 * s[1], 0.1 * s[2], 1e-6, "key 1");
@@ -694,10 +671,7 @@ TEST_F(Mission4, LeavingWhileAClockRunsStopsIt) {
     ConvertBalls(0, 1);
     Run(1);
     ASSERT_EQ(g_countdownClock.active, 1);
-    LeaveByPause();
-    EXPECT_EQ(g_worldLoaded, 0);
-    EXPECT_EQ(g_countdownClock.active, 0);
-    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    ExpectLeavingStopsTheClock();
 }
 
 TEST_F(Mission4, ASetUpStoppedByAMissingTextureGoesBackToThePage) {

@@ -67,20 +67,8 @@ protected:
 TEST_F(Mission5, FromTheCampaignPageThePyramidIsBuilt) {
     ChoosePlayer(4);
     StartMission(5);
-    ASSERT_EQ(g_worldLoaded, 1);
-    EXPECT_EQ(g_worldId, WORLD_MISSION5);
-    EXPECT_EQ(g_introRunning, 1);
-    EXPECT_TRUE(Launcher_Boxes().empty());
-    EXPECT_EQ(g_worldTextureCount, 25);
-
-    EXPECT_EQ(Filled(g_ballBoxes), 85);
-    EXPECT_EQ(Filled(g_bumperLattices), 1);
-    EXPECT_EQ(Filled(g_bumperPyramids), 6);
-    EXPECT_EQ(Filled(g_interceptors), 22);
-    EXPECT_EQ(g_retrieverCount, 4);
-    EXPECT_EQ(Filled(g_dumpsters), 1);
-    EXPECT_EQ(Filled(g_checkpoints), 1);
-    EXPECT_EQ(Filled(g_sparePickups), 3);
+    ASSERT_NO_FATAL_FAILURE(ExpectBuilt(WORLD_MISSION5, {.boxes = 85, .lattices = 1, .pyramids = 6, .interceptors = 22,
+                                                         .retrievers = 4, .dumpsters = 1, .pickups = 3, .checkpoints = 1}));
 
     // The inner structure around C = (0, 4000, 6400): a cube of boxes in hues 0.75 apart, the
     // lattice that takes ten hits per element, the pyramids on the axes, the beacon below.
@@ -220,26 +208,13 @@ TEST_F(Mission5, FromTheCampaignPageThePyramidIsBuilt) {
     }
 
     // Sounds: four messages, the briefing at 90 over track 2, "andromeda.voc" after the fly-by.
-    for (int i = 0; i < 4; ++i) EXPECT_GE(g_voiceSlots[i], 0) << i;
-    EXPECT_EQ(g_voiceSlots[4], SOUND_NONE);
-    EXPECT_GE(g_introVoiceSound, 0);
-    EXPECT_EQ(g_introVoiceVolume, 90);
-    EXPECT_EQ(g_introMusicVolume, 30);
-    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[2]);
-    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[1]);
+    ExpectSounds(4, 90, 2, 1);
 
     // The fly-by: 149 keys written pairwise, the orbits' runs at their times; a run after key 56
     // and after key 72 waits half a second, then steps 50 ms.
+    ASSERT_NO_FATAL_FAILURE(ExpectPairedKeys(149));
     const CameraPath& eye = *g_introEyePath;
     const CameraPath& target = *g_introTargetPath;
-    ASSERT_EQ(eye.keyCount, 149);
-    ASSERT_EQ(target.keyCount, 149);
-    for (int k = 0; k < 149; ++k) {
-        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
-        if (k > 0) {
-            EXPECT_GT(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
-        }
-    }
     const struct {
         int key;
         uint32_t time;
@@ -386,10 +361,7 @@ TEST_F(Mission5, AHitOnTheInnerStructureStartsItsClock) {
     ConvertBalls(0, 1);
     Run(1);
     ASSERT_EQ(g_countdownClock.active, 1);
-    LeaveByPause();
-    EXPECT_EQ(g_worldLoaded, 0);
-    EXPECT_EQ(g_countdownClock.active, 0);
-    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    ExpectLeavingStopsTheClock(5);
 }
 
 TEST_F(Mission5, AnExpiryWithFewLayerBoxesDoneSendsTheGuideBackToTheLayers) {

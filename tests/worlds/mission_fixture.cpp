@@ -16,7 +16,10 @@
 #include "platform/input.h"
 #include "platform/launcher.h"
 #include "playerdata/roster.h"
+#include "shell/sound.h"
+#include "shell/sound_handles.h"
 #include "shell/frame.h"
+#include "worlds/camera_path.h"
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
 #include "worlds/world_frame.h"
@@ -221,12 +224,68 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     EXPECT_EQ(g_spaceDust, nullptr);
     EXPECT_EQ(g_worldTextureCount, 0);
     EXPECT_EQ(Filled(g_ballBoxes) + Filled(g_bumperLattices) + Filled(g_bumperPyramids) + Filled(g_interceptors) +
-                  Filled(g_dumpsters) + Filled(g_sparePickups) + Filled(g_checkpoints),
+                  Filled(g_retrievers) + Filled(g_dumpsters) + Filled(g_sparePickups) + Filled(g_checkpoints),
               0);
     EXPECT_EQ(g_retrieverCount, 0);
     Frames(5);  // the page runs on
     EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
     ASSERT_TRUE(WriteBytes(missing, kept));
+}
+
+void MissionTest::ExpectBuilt(int worldId, const Built& b) {
+    ASSERT_EQ(g_worldLoaded, 1);
+    EXPECT_EQ(g_worldId, worldId);
+    EXPECT_EQ(g_introRunning, 1);
+    EXPECT_TRUE(Launcher_Boxes().empty());
+    EXPECT_EQ(g_worldTextureCount, 25);
+
+    EXPECT_EQ(Filled(g_ballBoxes), b.boxes);
+    EXPECT_EQ(Filled(g_bumperLattices), b.lattices);
+    EXPECT_EQ(Filled(g_bumperPyramids), b.pyramids);
+    EXPECT_EQ(Filled(g_interceptors), b.interceptors);
+    EXPECT_EQ(g_retrieverCount, b.retrievers);
+    EXPECT_EQ(Filled(g_retrievers), b.retrievers);
+    EXPECT_EQ(Filled(g_dumpsters), b.dumpsters);
+    EXPECT_EQ(Filled(g_sparePickups), b.pickups);
+    EXPECT_EQ(Filled(g_checkpoints), b.checkpoints);
+}
+
+void MissionTest::ExpectSounds(int messages, int briefingVolume, int introTrack, int playTrack) {
+    for (int i = 0; i < messages; ++i) EXPECT_GE(g_voiceSlots[i], 0) << i;
+    EXPECT_EQ(g_voiceSlots[messages], SOUND_NONE);
+    EXPECT_GE(g_introVoiceSound, 0);
+    EXPECT_EQ(g_introVoiceVolume, briefingVolume);
+    EXPECT_EQ(g_introMusicVolume, 30);
+    EXPECT_EQ(g_introMusicSound, g_musicPlaylist[introTrack]);
+    EXPECT_EQ(g_worldMusicSound, g_musicPlaylist[playTrack]);
+}
+
+void MissionTest::ExpectPairedKeys(int keys, bool strictly) {
+    const CameraPath& eye = *g_introEyePath;
+    const CameraPath& target = *g_introTargetPath;
+    ASSERT_EQ(eye.keyCount, keys);
+    ASSERT_EQ(target.keyCount, keys);
+    for (int k = 0; k < keys; ++k) {
+        EXPECT_EQ(eye.keyTimes[k], target.keyTimes[k]) << k;
+        if (k > 0) {
+            if (strictly)
+                EXPECT_GT(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
+            else
+                EXPECT_GE(eye.keyTimes[k], eye.keyTimes[k - 1]) << k;
+        }
+    }
+}
+
+void MissionTest::ExpectLeavingStopsTheClock(int restart) {
+    LeaveByPause();
+    EXPECT_EQ(g_worldLoaded, 0);
+    EXPECT_EQ(g_countdownClock.active, 0);
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    if (restart == 0) return;
+    StartMission(restart);
+    ASSERT_EQ(g_worldLoaded, 1);
+    Run(3);
+    EXPECT_EQ(g_countdownClock.active, 0);
 }
 
 void MissionTest::ExpectEnd(int after, int balls, bool prompt) {

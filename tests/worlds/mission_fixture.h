@@ -56,6 +56,22 @@ protected:
     // PutCueBall, ConvertBalls, ConvertAll, ExplodeAll, ExplodeElements, Finish, FinishAll and
     // Filled come from ObjectiveDriver; Engage takes the ball again after a PutCueBall.
 
+    // What a mission builds, counted in the world's tables (retrievers both by the count the world
+    // keeps and by the filled table).
+    struct Built {
+        int boxes, lattices, pyramids, interceptors, retrievers, dumpsters, pickups, checkpoints;
+    };
+    // World `worldId` is loaded from the page with its fly-by running and no message box, its 25
+    // textures loaded, and exactly these objects built.
+    static void ExpectBuilt(int worldId, const Built& built);
+    // The set-up's sounds: messages 0 .. messages - 1 loaded and the next slot empty; the briefing
+    // loaded at `briefingVolume` over the playlist's track `introTrack` at 30, and the playlist's
+    // track `playTrack` for play after the fly-by.
+    static void ExpectSounds(int messages, int briefingVolume, int introTrack, int playTrack);
+    // The fly-by's eye and target paths written pairwise: `keys` keys each, every key of both at
+    // the same time, the times rising (strictly when `strictly`).
+    static void ExpectPairedKeys(int keys, bool strictly = true);
+
     // The countdown clock runs out in the next frame (its overlay step expires it) and the frame
     // after shows the expiry to the mission's script. Runs both frames.
     void ExpireClock();
@@ -69,6 +85,10 @@ protected:
     void ExpectEnd(int after, int balls, bool prompt);
     // Leaves the running world from the pause page (P, then Escape).
     void LeaveByPause();
+    // Leaves by the pause page while a clock runs: the world is unloaded, the clock stopped and the
+    // campaign page shown. With `restart` (a mission number) that mission is started again and its
+    // first frames leave the clock at rest.
+    void ExpectLeavingStopsTheClock(int restart = 0);
 
     // ---- Added for mission 5: pickups, a stopped set-up ----
 
