@@ -51,9 +51,7 @@ void InstantWorld_LoadSounds(int startIndex) {
 
 void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double* dustViewer) {
     for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
-    // A towed or dumped ball lights the world from where it is drawn.
-    const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-    World_DrawBackdrop(device, light, dustViewer ? dustViewer : viewer);
+    World_DrawBackdrop(device, World_SceneLightPoint(), dustViewer ? dustViewer : viewer);
 }
 
 void InstantWorld_DeleteSingles() {

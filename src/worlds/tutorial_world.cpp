@@ -337,15 +337,14 @@ void Tutorial_UpdateIntro() {
 void Tutorial_Render(GfxDevice* device) {
     if (g_menuMode || !g_playerCraft || !g_cueBall) return;
     double viewer[3] = {0.0, 0.0, 0.0};
-    double light[3] = {0.0, 0.0, 0.0};
-    if (!g_introRunning) {
-        const double* at = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-        for (int i = 0; i < 3; ++i) {
-            viewer[i] = g_playerCraft->position[i];
-            light[i] = at[i];
-        }
+    if (g_introRunning) {
+        // The fly-by lights the scene from the origin and sees the objects from there; the dust is
+        // still seen from the craft.
+        const double origin[3] = {0.0, 0.0, 0.0};
+        World_DrawBackdrop(device, origin, g_playerCraft->position);
+    } else {
+        InstantWorld_BeginRender(device, viewer);
     }
-    World_DrawBackdrop(device, light, g_playerCraft->position);
     World_RenderObjects(device, Tutorial_ShownObjects(), viewer, g_playerCraft->detailRadius);
     g_playerCraft->Render(device);
 }
