@@ -9,7 +9,6 @@
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
 #include "worlds/world_build.h"
@@ -86,10 +85,7 @@ void Arena_SetUp() {
     if (!InstantWorld_LoadObjectTextures(1, 1)) return;
     InstantWorld_LoadSounds(3);
 
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 24000.0);
+    InstantWorld_NewSingles(24000.0);
     BuildArena();
 }
 

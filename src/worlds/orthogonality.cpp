@@ -13,7 +13,6 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
 #include "worlds/world_build.h"
@@ -299,10 +298,7 @@ void Orthogonality_SetUp() {
     if (!InstantWorld_LoadObjectTextures(0, 0)) return;
     InstantWorld_LoadSounds(2);
 
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 20000.0);
+    InstantWorld_NewSingles(20000.0);
 
     // The corner guards' fire cycles continue the random table from wherever it stands.
     BuildAxisRows();

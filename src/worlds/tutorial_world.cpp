@@ -283,11 +283,7 @@ void Tutorial_SetUp() {
 
     // Every guard point the interceptor reads stands where this run puts it.
     std::memset(g_tutorialGuardPoints, 0, sizeof g_tutorialGuardPoints);
-    g_spaceDust = new SpaceDust;
-
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
+    InstantWorld_NewSingles(32000.0);
     g_introCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 28000.0);
 
     // Box 0, its guard point and the counter the interceptor watches.
