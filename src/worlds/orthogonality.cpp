@@ -69,17 +69,11 @@ BumperPyramid* AddPyramid(const double at[3], int hits, int chain) {
 // `ramp` and which falls when `destroy` fills.
 InterceptorParams Guard(const double at[3], double (*guards)[3], int guardCount, int fireWindow, int fireCycle,
                         int predictive, TriggerList ramp, float rampMaximum, TriggerList destroy, float intensity) {
-    InterceptorParams p{};
-    for (int i = 0; i < 3; ++i) p.position[i] = at[i];
-    p.guardPoints = guards;
-    p.guardCount = guardCount;
-    p.wanderScale = 4.0f;
+    InterceptorParams p = World_GuardParams(at, guards, guardCount, 4.0f);
     p.fireWindow = fireWindow;
     p.fireCycle = fireCycle;
-    p.shotPower = 10.0f;
     p.predictiveGuarding = predictive;
     p.fireRamp = ramp;
-    p.rampMinimum = 0.0f;
     p.rampMaximum = rampMaximum;
     p.destroy = destroy;
     p.intensity = intensity;

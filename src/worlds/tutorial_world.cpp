@@ -293,19 +293,11 @@ void Tutorial_SetUp() {
     World_NewCounter(g_tutorialCounters, g_tutorialCounterCount, &box0->convertedCount);
 
     // The interceptor above box 0: it falls when every ball of the box is converted.
-    InterceptorParams p{};
-    p.position[0] = box0->position[0];
-    p.position[1] = box0->position[1] + 200.0;
-    p.position[2] = box0->position[2];
-    p.guardPoints = &g_tutorialGuardPoints[0];
-    p.guardCount = 8;
-    p.wanderScale = 4.0f;
+    const double above[3] = {box0->position[0], box0->position[1] + 200.0, box0->position[2]};
+    InterceptorParams p = World_GuardParams(above, &g_tutorialGuardPoints[0], 8, 4.0f);
     p.fireWindow = 10;
-    p.fireCycle = 80;
-    p.shotPower = 10.0f;
     p.predictiveGuarding = 0;
     p.fireRamp = TriggerList{0, g_tutorialCounters, 8, 8 * box0->ballCount};
-    p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
     p.destroy = TriggerList{1, g_tutorialCounters, 1, box0->ballCount};
     p.intensity = 1.0f;
