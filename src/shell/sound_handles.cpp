@@ -21,12 +21,18 @@ int g_sndSpareCueAcquired;
 int g_sndDroneExplosion;
 int g_sndBumperExplode[8];
 
-void SoundHandles_Reset() {
-    for (int* pool : {g_sndCraftHitsCue, g_sndEnemyShot, g_sndCraftShot2, g_sndCraftShot, g_sndCueHitsRed,
-                      g_sndRetrieverEngines, g_sndCueStolen})
-        for (int i = 0; i < 4; ++i) pool[i] = SOUND_NONE;
-    for (int i = 0; i < 8; ++i) g_sndRedToRed[i] = g_sndBumperExplode[i] = SOUND_NONE;
-    for (int* h : {&g_worldMusicSound, &g_menuMusicSound, &g_sndTocLow, &g_sndTimeExpired, &g_sndCueLost,
-                   &g_sndCueReacquired, &g_sndSpareCueAppearing, &g_sndSpareCueAcquired, &g_sndDroneExplosion})
+void SoundHandles_ResetCommon() {
+    for (int* h : {&g_sndTocLow, &g_sndTimeExpired, &g_sndCueLost, &g_sndCueReacquired, &g_sndSpareCueAppearing,
+                   &g_sndSpareCueAcquired, &g_sndDroneExplosion})
         *h = SOUND_NONE;
+    for (int i = 0; i < 4; ++i) g_sndRetrieverEngines[i] = g_sndCueStolen[i] = SOUND_NONE;
+    for (int& h : g_sndBumperExplode) h = SOUND_NONE;
+}
+
+void SoundHandles_Reset() {
+    for (int* pool : {g_sndCraftHitsCue, g_sndEnemyShot, g_sndCraftShot2, g_sndCraftShot, g_sndCueHitsRed})
+        for (int i = 0; i < 4; ++i) pool[i] = SOUND_NONE;
+    for (int& h : g_sndRedToRed) h = SOUND_NONE;
+    g_worldMusicSound = g_menuMusicSound = SOUND_NONE;
+    SoundHandles_ResetCommon();
 }

@@ -23,3 +23,7 @@ extern int g_sndBumperExplode[8];
 
 // Sets all 53 handles to SOUND_NONE.
 void SoundHandles_Reset();
+// Sets to SOUND_NONE the handles of the sounds every world shares beyond its effects: toc low,
+// time expired, cue lost and reacquired, spare cue appearing and acquired, drone explosion, the
+// four retriever-engine and four cue-stolen handles and the eight bumper explosions.
+void SoundHandles_ResetCommon();

@@ -7,10 +7,10 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/arcade_common.h"
+#include "worlds/instant_world.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
 
@@ -70,10 +70,7 @@ void ArcadeBoxes_SetUp() {
     if (!Arcade_LoadAssets(&s, nullptr)) return;
 
     g_retrieverCount = 0;
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
+    InstantWorld_NewSingles(32000.0);
 
     std::memset(guardPoints, 0, sizeof guardPoints);
     guardPoints[0][2] = 200.0;
@@ -121,10 +118,5 @@ void ArcadeBoxes_CleanUp() {
     }
     boxMade = interceptorMade = 0;
     interceptorCount = 0;
-    delete g_cueBall;
-    g_cueBall = nullptr;
-    delete g_playerCraft;
-    g_playerCraft = nullptr;
-    delete g_spaceDust;
-    g_spaceDust = nullptr;
+    InstantWorld_DeleteSingles();
 }

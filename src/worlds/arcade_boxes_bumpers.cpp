@@ -10,10 +10,10 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/arcade_common.h"
+#include "worlds/instant_world.h"
 #include "worlds/voice_queue.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_modules.h"
@@ -117,10 +117,7 @@ void ArcadeBoxesBumpers_SetUp() {
     if (!Arcade_LoadAssets(&s, loadVoices)) return;
 
     g_retrieverCount = 0;
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
+    InstantWorld_NewSingles(32000.0);
 
     for (int i = 0; i < 20; ++i) {
         g_ballBoxes[i] = nullptr;
@@ -198,12 +195,7 @@ void ArcadeBoxesBumpers_CleanUp() {
         g_interceptors[i] = nullptr;
     }
     made = 0;
-    delete g_cueBall;
-    g_cueBall = nullptr;
-    delete g_playerCraft;
-    g_playerCraft = nullptr;
-    delete g_spaceDust;
-    g_spaceDust = nullptr;
+    InstantWorld_DeleteSingles();
 }
 
 // The stage being played, for the tests and the tools that watch a game.

@@ -9,7 +9,6 @@
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
 #include "worlds/world_build.h"
@@ -26,16 +25,14 @@ WorldObjectCounts& n = g_arenaCounts;
 // converted or exploded counts. The retriever hunts near the first two and rests at the others.
 constexpr int kTargetSlots = 4;
 double g_arenaTargets[kTargetSlots][3];
-int g_arenaTargetCount;
 int* g_arenaCounters[kTargetSlots];
-int g_arenaCounterCount;
-constexpr int kFirstRest = 2;     // the lattices' entries
-constexpr int kFirstCounter = 0;  // where the retriever's lists start
+int g_arenaTargetCount;      // filled entries of both lists
+constexpr int kFirstRest = 2;  // the lattices' entries
 
+// Fills the next entry of both lists; the counter's append counts it.
 void AddTarget(const double at[3], int* counter) {
     for (int i = 0; i < 3; ++i) g_arenaTargets[g_arenaTargetCount][i] = at[i];
-    ++g_arenaTargetCount;
-    World_NewCounter(g_arenaCounters, g_arenaCounterCount, counter);
+    World_NewCounter(g_arenaCounters, g_arenaTargetCount, counter);
 }
 
 void BuildArena() {
@@ -67,7 +64,7 @@ void BuildArena() {
 
     // Hunts near the box and the pyramid, grows faster as they are cleared and explodes when both
     // are done (128 + 120).
-    const TriggerList cleared{1, &g_arenaCounters[kFirstCounter], 2, box->ballCount + pyramid->elementCount};
+    const TriggerList cleared{1, &g_arenaCounters[0], 2, box->ballCount + pyramid->elementCount};
     const double start[3] = {0.0, -1000.0, 1000.0};
     World_AddRetriever(start, dumpster, &g_arenaTargets[kFirstRest], 2, &g_arenaTargets[0], 2, cleared, 1.0f, 4.0f);
 }
@@ -78,7 +75,7 @@ void Arena_SetUp() {
     // world.
     n = WorldObjectCounts{};
     g_retrieverCount = 0;
-    g_arenaTargetCount = g_arenaCounterCount = 0;
+    g_arenaTargetCount = 0;
 
     World_ClearTextureList();
     char sky[64];
@@ -86,10 +83,7 @@ void Arena_SetUp() {
     if (!InstantWorld_LoadObjectTextures(1, 1)) return;
     InstantWorld_LoadSounds(3);
 
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 24000.0);
+    InstantWorld_NewSingles(24000.0);
     BuildArena();
 }
 

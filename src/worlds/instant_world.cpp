@@ -3,6 +3,8 @@
 #include "objects/cue_ball.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
+#include "playerdata/settings.h"
+#include "shell/frame.h"
 #include "worlds/world_frame.h"
 #include "worlds/world_runner.h"
 #include "worlds/world_shared.h"
@@ -51,9 +53,14 @@ void InstantWorld_LoadSounds(int startIndex) {
 
 void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double* dustViewer) {
     for (int i = 0; i < 3; ++i) viewer[i] = g_playerCraft->position[i];
-    // A towed or dumped ball lights the world from where it is drawn.
-    const double* light = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-    World_DrawBackdrop(device, light, dustViewer ? dustViewer : viewer);
+    World_DrawBackdrop(device, World_SceneLightPoint(), dustViewer ? dustViewer : viewer);
+}
+
+void InstantWorld_NewSingles(double craftRange) {
+    g_spaceDust = new SpaceDust;
+    const double origin[3] = {0.0, 0.0, 0.0};
+    g_cueBall = new CueBall(origin);
+    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, craftRange);
 }
 
 void InstantWorld_DeleteSingles() {

@@ -20,5 +20,9 @@ void InstantWorld_LoadSounds(int startIndex);
 // `dustViewer` when one is given, else from the viewer.
 void InstantWorld_BeginRender(GfxDevice* device, double viewer[3], const double* dustViewer = nullptr);
 
+// Makes the space dust, the cue ball at the origin and the player craft at g_craftStartPos with
+// the display's detail radius and an approach range of `craftRange`, in that order.
+void InstantWorld_NewSingles(double craftRange);
+
 // Deletes the cue ball, the player craft and the space dust and nulls their pointers.
 void InstantWorld_DeleteSingles();

@@ -13,7 +13,6 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
 #include "worlds/world_build.h"
@@ -30,10 +29,8 @@ double g_orthogonalityGuardPoints[ORTHOGONALITY_GUARD_POINT_SLOTS][3];
 int g_orthogonalityGuardPointIndex = -1;
 int* g_orthogonalityCounters[ORTHOGONALITY_COUNTER_SLOTS];
 int g_orthogonalityCounterCount;
-int g_orthogonalityGroupStart;
 int* g_orthogonalityBumperCounters[ORTHOGONALITY_COUNTER_SLOTS];
 int g_orthogonalityBumperCounterCount;
-int g_orthogonalityBumperGroupStart;
 
 namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
@@ -45,8 +42,8 @@ double (*NewGuardPoint(const double p[3]))[3] {
 int** NewCounter(int* counter) {
     return World_NewCounter(g_orthogonalityCounters, g_orthogonalityCounterCount, counter);
 }
-// The counters of the group being built, from its start.
-int** GroupCounters() { return &g_orthogonalityCounters[g_orthogonalityGroupStart]; }
+// The counters of a group that began when the list held `start` of them.
+int** GroupCounters(int start) { return &g_orthogonalityCounters[start]; }
 
 // The hue of this object; the next one is `step` further on, less 6 once it passes 6.
 float TakeHue(float& hue, float step) {
@@ -70,17 +67,11 @@ BumperPyramid* AddPyramid(const double at[3], int hits, int chain) {
 // `ramp` and which falls when `destroy` fills.
 InterceptorParams Guard(const double at[3], double (*guards)[3], int guardCount, int fireWindow, int fireCycle,
                         int predictive, TriggerList ramp, float rampMaximum, TriggerList destroy, float intensity) {
-    InterceptorParams p{};
-    for (int i = 0; i < 3; ++i) p.position[i] = at[i];
-    p.guardPoints = guards;
-    p.guardCount = guardCount;
-    p.wanderScale = 4.0f;
+    InterceptorParams p = World_GuardParams(at, guards, guardCount, 4.0f);
     p.fireWindow = fireWindow;
     p.fireCycle = fireCycle;
-    p.shotPower = 10.0f;
     p.predictiveGuarding = predictive;
     p.fireRamp = ramp;
-    p.rampMinimum = 0.0f;
     p.rampMaximum = rampMaximum;
     p.destroy = destroy;
     p.intensity = intensity;
@@ -110,7 +101,7 @@ struct EdgeFamily {
 };
 
 void BuildEdges(const EdgeFamily& e) {
-    g_orthogonalityGroupStart = g_orthogonalityCounterCount;
+    const int groupStart = g_orthogonalityCounterCount;
     double (*guards)[3] = nullptr;
     int threshold = 0;
     for (int v = -4000; v <= 4000; v += 800)
@@ -131,7 +122,7 @@ void BuildEdges(const EdgeFamily& e) {
             if (!guards) guards = g;
             NewCounter(counter);
         }
-    const TriggerList edges{1, GroupCounters(), 44, threshold};  // 22 x 125 + 22 x 120 = 5390
+    const TriggerList edges{1, GroupCounters(groupStart), 44, threshold};  // 22 x 125 + 22 x 120 = 5390
     for (const Corner& c : kCorners) {
         const int cycle = 160 + g_repeatableRandom.Next(1) % 40;
         AddInterceptor(Guard(c.at, guards, 44, 40, cycle, 1, edges, 1.0f, edges, 0.25f));
@@ -139,7 +130,7 @@ void BuildEdges(const EdgeFamily& e) {
 }
 
 void BuildAxisRows() {
-    g_orthogonalityGroupStart = g_orthogonalityCounterCount;
+    const int groupStart = g_orthogonalityCounterCount;
     double (*guards)[3] = nullptr;
     int threshold = 0;
     // +x, -x, +y, -y, +z, -z, each row with a hue of its own to start from.
@@ -159,7 +150,7 @@ void BuildAxisRows() {
         }
     }
     // The centre guards fire more as the 60 boxes fill and fall when all are blue (60 x 128).
-    const TriggerList rows{1, GroupCounters(), 60, threshold};
+    const TriggerList rows{1, GroupCounters(groupStart), 60, threshold};
     const double centre[3] = {0.0, 0.0, -2400.0};
     const InterceptorParams p = Guard(centre, guards, 60, 81, 80, 1, rows, 1.0f, rows, 1.0f / 3.0f);
     for (int i = 0; i < 5; ++i) AddInterceptor(p);
@@ -186,10 +177,10 @@ void BuildRings() {
             }
             // A target at 45, 135, 225 or 315 degrees with twenty escorts on its spot: the j-th
             // adds a guard point there and guards the j written so far.
-            g_orthogonalityGroupStart = g_orthogonalityCounterCount;
+            const int groupStart = g_orthogonalityCounterCount;
             BallBox* target = AddBox(at, h, 0);
             NewCounter(&target->convertedCount);
-            const TriggerList full{1, GroupCounters(), 1, target->ballCount};
+            const TriggerList full{1, GroupCounters(groupStart), 1, target->ballCount};
             double (*guards)[3] = nullptr;
             for (int j = 1; j <= 20; ++j) {
                 double (*g)[3] = NewGuardPoint(target->position);
@@ -232,7 +223,7 @@ void BuildCube() {
 
 void BuildTopGroup() {
     constexpr double y = 11200.0;
-    g_orthogonalityBumperGroupStart = g_orthogonalityBumperCounterCount;
+    const int pyramidStart = g_orthogonalityBumperCounterCount;
     double (*pyramidPoints)[3] = nullptr;
     for (double x : {-400.0, 400.0})
         for (double z : {-400.0, 400.0}) {
@@ -242,9 +233,9 @@ void BuildTopGroup() {
             if (!pyramidPoints) pyramidPoints = g;
             World_NewCounter(g_orthogonalityBumperCounters, g_orthogonalityBumperCounterCount, &p->explodedCount);
         }
-    int** pyramidCounters = &g_orthogonalityBumperCounters[g_orthogonalityBumperGroupStart];
+    int** pyramidCounters = &g_orthogonalityBumperCounters[pyramidStart];
 
-    g_orthogonalityGroupStart = g_orthogonalityCounterCount;
+    const int boxStart = g_orthogonalityCounterCount;
     double (*boxPoints)[3] = nullptr;
     BallBox* boxes[8];
     for (int i = 0; i < 8; ++i) {
@@ -255,7 +246,7 @@ void BuildTopGroup() {
         if (!boxPoints) boxPoints = g;
         NewCounter(&boxes[i]->convertedCount);
     }
-    int** boxCounters = GroupCounters();
+    int** boxCounters = GroupCounters(boxStart);
 
     // Hub guards fire more as the eight boxes fill (1024 balls); the i-th falls with pyramid i / 2.
     const double hub[3] = {0.0, y, 0.0};
@@ -290,8 +281,8 @@ void Orthogonality_SetUp() {
     g_orthogonalityInterceptorCount = 0;
     g_retrieverCount = 0;
     g_orthogonalityGuardPointIndex = -1;
-    g_orthogonalityCounterCount = g_orthogonalityGroupStart = 0;
-    g_orthogonalityBumperCounterCount = g_orthogonalityBumperGroupStart = 0;
+    g_orthogonalityCounterCount = 0;
+    g_orthogonalityBumperCounterCount = 0;
 
     World_ClearTextureList();
     if (!World_LoadTexture("BRICK", &g_texBrick)) return;
@@ -299,10 +290,7 @@ void Orthogonality_SetUp() {
     if (!InstantWorld_LoadObjectTextures(0, 0)) return;
     InstantWorld_LoadSounds(2);
 
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 20000.0);
+    InstantWorld_NewSingles(20000.0);
 
     // The corner guards' fire cycles continue the random table from wherever it stands.
     BuildAxisRows();

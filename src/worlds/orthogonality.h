@@ -15,12 +15,10 @@ extern int g_orthogonalityInterceptorCount;
 extern double g_orthogonalityGuardPoints[ORTHOGONALITY_GUARD_POINT_SLOTS][3];
 extern int g_orthogonalityGuardPointIndex;  // the last one written; -1 before the first
 
-// Converted counts of boxes and exploded counts of bumpers, and where the group being built began.
+// Converted counts of boxes and exploded counts of bumpers, group after group.
 extern int* g_orthogonalityCounters[ORTHOGONALITY_COUNTER_SLOTS];
 extern int g_orthogonalityCounterCount;
-extern int g_orthogonalityGroupStart;
 
-// The exploded counts of the top group's pyramids, with a group start of their own.
+// The exploded counts of the top group's pyramids, in a list of their own.
 extern int* g_orthogonalityBumperCounters[ORTHOGONALITY_COUNTER_SLOTS];
 extern int g_orthogonalityBumperCounterCount;
-extern int g_orthogonalityBumperGroupStart;

@@ -11,7 +11,6 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
-#include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
@@ -257,10 +256,7 @@ void Radiality_SetUp() {
 
     InstantWorld_LoadSounds(1);
 
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
+    InstantWorld_NewSingles(32000.0);
 
     BuildLayout();
 }

@@ -17,7 +17,6 @@
 #include "objects/player_craft.h"
 #include "objects/retriever.h"
 #include "objects/spare_pickup.h"
-#include "playerdata/settings.h"
 #include "shell/frame.h"
 #include "shell/sound.h"
 #include "worlds/instant_world.h"
@@ -224,10 +223,7 @@ void ScratchPad_SetUp() {
         g_scratchPadRingCounters[k] = nullptr;
         for (double& v : g_scratchPadRingPositions[k]) v = 0.0;
     }
-    g_spaceDust = new SpaceDust;
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 28000.0);
+    InstantWorld_NewSingles(28000.0);
 
     BuildGroups(BuildRing());
 }

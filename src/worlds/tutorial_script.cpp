@@ -74,8 +74,12 @@ void goPart(int part, bool again) {
     if (again) startedFlag(Tutorial_GlobalStep(), part) = 0;
 }
 
-void loadCurrentClip() {
-    for (int i = 0; i < 5 && g_tutorialClips[g_tutorialStep * 4 + g_tutorialPart] < 0; ++i) Tutorial_LoadClip();
+// A step past the lesson's last is step 0 of the next lesson.
+void rollOverLesson() {
+    if (g_tutorialStep > 4 && g_tutorialLesson < 4) {
+        g_tutorialLesson += 1;
+        g_tutorialStep = 0;
+    }
 }
 
 // ---- What the scenes and rules do to the objects ----------------------------------------------
@@ -277,7 +281,6 @@ void scene(int g, int part) {
             resetBall();
             allBoxes();
             g_tutorialRetryNear = g_tutorialRetryFar = g_tutorialRetryIdle = 0;
-            g_tutorialConvertedRef = 0;
         } else {
             g_tutorialSimulate = 0;
             if (part == 1) g_tutorialRetryNear += 1;
@@ -389,7 +392,7 @@ void startPart() {
     scene(g, g_tutorialPart);
     for (int h : g_tutorialClips) Sound_Stop(h);
     Tutorial_RetryClip();
-    loadCurrentClip();
+    Tutorial_LoadClip();
     Sound_Play(clipAt(g_tutorialPart), 0);
     g_tutorialPartTime = 0.0f;
     startedFlag(g, g_tutorialPart) = 1;
@@ -445,10 +448,7 @@ void enter() {
         nextStep();
     else
         g_tutorialPart = part + 1;
-    if (g_tutorialStep > 4 && g_tutorialLesson < 4) {
-        g_tutorialLesson += 1;
-        g_tutorialStep = 0;
-    }
+    rollOverLesson();
     if (Tutorial_GlobalStep() > TUTORIAL_STEP_COUNT - 1) goTo(TUTORIAL_STEP_COUNT - 1, 0);
     for (int i = 0; i < Tutorial_GlobalStep(); ++i) startedFlag(i, 0) = 1;
 }
@@ -845,16 +845,13 @@ void Tutorial_Update() {
     duckMusic();
     // 4. - 7.
     if (g_keyEdges[KEY_EDGE_BACKSPACE].pressed) backspace();
-    loadCurrentClip();
+    Tutorial_LoadClip();
     if (g_enterKey.pressed && Tutorial_GlobalStep() < TUTORIAL_STEP_COUNT - 1) enter();
-    loadCurrentClip();
+    Tutorial_LoadClip();
     // 8. - 10.
     runRules();
-    if (g_tutorialStep > 4 && g_tutorialLesson < 4) {
-        g_tutorialLesson += 1;
-        g_tutorialStep = 0;
-    }
-    loadCurrentClip();
+    rollOverLesson();
+    Tutorial_LoadClip();
     // 11.
     updateObjects();
 }

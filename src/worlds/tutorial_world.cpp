@@ -61,8 +61,6 @@ int currentEntry() {
     return e >= 0 && e < TUTORIAL_CLIP_ENTRIES ? e : -1;
 }
 
-// ---- Objects ----------------------------------------------------------------------------------
-
 // ---- Fly-by ---------------------------------------------------------------------------------
 
 struct Vec {
@@ -283,11 +281,7 @@ void Tutorial_SetUp() {
 
     // Every guard point the interceptor reads stands where this run puts it.
     std::memset(g_tutorialGuardPoints, 0, sizeof g_tutorialGuardPoints);
-    g_spaceDust = new SpaceDust;
-
-    const double origin[3] = {0.0, 0.0, 0.0};
-    g_cueBall = new CueBall(origin);
-    g_playerCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 32000.0);
+    InstantWorld_NewSingles(32000.0);
     g_introCraft = new PlayerCraft(g_cueBall, g_displaySettings.detailRadius, g_craftStartPos, 28000.0);
 
     // Box 0, its guard point and the counter the interceptor watches.
@@ -297,19 +291,11 @@ void Tutorial_SetUp() {
     World_NewCounter(g_tutorialCounters, g_tutorialCounterCount, &box0->convertedCount);
 
     // The interceptor above box 0: it falls when every ball of the box is converted.
-    InterceptorParams p{};
-    p.position[0] = box0->position[0];
-    p.position[1] = box0->position[1] + 200.0;
-    p.position[2] = box0->position[2];
-    p.guardPoints = &g_tutorialGuardPoints[0];
-    p.guardCount = 8;
-    p.wanderScale = 4.0f;
+    const double above[3] = {box0->position[0], box0->position[1] + 200.0, box0->position[2]};
+    InterceptorParams p = World_GuardParams(above, &g_tutorialGuardPoints[0], 8, 4.0f);
     p.fireWindow = 10;
-    p.fireCycle = 80;
-    p.shotPower = 10.0f;
     p.predictiveGuarding = 0;
     p.fireRamp = TriggerList{0, g_tutorialCounters, 8, 8 * box0->ballCount};
-    p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
     p.destroy = TriggerList{1, g_tutorialCounters, 1, box0->ballCount};
     p.intensity = 1.0f;
@@ -337,15 +323,14 @@ void Tutorial_UpdateIntro() {
 void Tutorial_Render(GfxDevice* device) {
     if (g_menuMode || !g_playerCraft || !g_cueBall) return;
     double viewer[3] = {0.0, 0.0, 0.0};
-    double light[3] = {0.0, 0.0, 0.0};
-    if (!g_introRunning) {
-        const double* at = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-        for (int i = 0; i < 3; ++i) {
-            viewer[i] = g_playerCraft->position[i];
-            light[i] = at[i];
-        }
+    if (g_introRunning) {
+        // The fly-by lights the scene from the origin and sees the objects from there; the dust is
+        // still seen from the craft.
+        const double origin[3] = {0.0, 0.0, 0.0};
+        World_DrawBackdrop(device, origin, g_playerCraft->position);
+    } else {
+        InstantWorld_BeginRender(device, viewer);
     }
-    World_DrawBackdrop(device, light, g_playerCraft->position);
     World_RenderObjects(device, Tutorial_ShownObjects(), viewer, g_playerCraft->detailRadius);
     g_playerCraft->Render(device);
 }

@@ -184,10 +184,13 @@ void World_DrawBackdrop(GfxDevice* device, const double light[3], const double d
     if (!g_displaySettings.nebulaOn) SpaceDust_Draw(device, dustViewer);
 }
 
+const double* World_SceneLightPoint() {
+    if (!g_cueBall) return nullptr;
+    return g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
+}
+
 void World_PlaceSceneLight() {
-    if (!g_cueBall) return;
-    const double* p = g_cueBall->towState == CUEBALL_FREE ? g_cueBall->position : g_cueBall->anchor;
-    World_PlaceLight(p[0], p[1], p[2]);
+    if (const double* p = World_SceneLightPoint()) World_PlaceLight(p[0], p[1], p[2]);
 }
 
 namespace {

@@ -102,8 +102,10 @@ void World_PlaceLight(double x, double y, double z);
 // (nebula on), the cue ball with its guide off, and (nebula off) the space dust seen from
 // `dustViewer`.
 void World_DrawBackdrop(GfxDevice* device, const double light[3], const double dustViewer[3]);
-// The light of a world scene: at the cue ball, or at its anchor while it is towed or dumped.
-// Nothing without a cue ball.
+// The point that lights a world scene: the cue ball, or its anchor while it is towed or dumped
+// (the ball is drawn there). Null without a cue ball.
+const double* World_SceneLightPoint();
+// The one point light at World_SceneLightPoint(). Nothing without a cue ball.
 void World_PlaceSceneLight();
 
 // The play update in the common order: the craft, the interceptors, the cue ball's collisions

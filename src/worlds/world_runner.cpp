@@ -266,11 +266,7 @@ void World_LoadCommonSounds() {
 }
 
 void World_ClearCommonSounds() {
-    for (int* h : {&g_sndTocLow, &g_sndTimeExpired, &g_sndCueLost, &g_sndCueReacquired, &g_sndSpareCueAppearing,
-                   &g_sndSpareCueAcquired, &g_sndDroneExplosion})
-        *h = SOUND_NONE;
-    for (int i = 0; i < 4; ++i) g_sndRetrieverEngines[i] = g_sndCueStolen[i] = SOUND_NONE;
-    for (int& h : g_sndBumperExplode) h = SOUND_NONE;
+    SoundHandles_ResetCommon();
     g_sndBumperExplodeLast = 0;
 }
 
