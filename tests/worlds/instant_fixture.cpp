@@ -1,6 +1,7 @@
 #include "instant_fixture.h"
 
 #include "menu_textures.h"
+#include "objects/object_common.h"
 
 #include "shell/frame.h"
 #include "shell/sound.h"
@@ -23,6 +24,19 @@ void InstantWorldTest::TearDown() {
 void InstantWorldTest::Start(int id, const double start[3]) {
     RequestWorldAsPage(id, g_arcadeVariant, start);
     Frames(1);
+}
+
+void InstantWorldTest::ExpectObjectTablesEmpty() {
+    for (int i = 0; i < OBJECT_TABLE_SLOTS; ++i) {
+        ASSERT_EQ(g_ballBoxes[i], nullptr) << i;
+        ASSERT_EQ(g_bumperLattices[i], nullptr) << i;
+        ASSERT_EQ(g_bumperPyramids[i], nullptr) << i;
+        ASSERT_EQ(g_interceptors[i], nullptr) << i;
+        ASSERT_EQ(g_retrievers[i], nullptr) << i;
+        ASSERT_EQ(g_dumpsters[i], nullptr) << i;
+        ASSERT_EQ(g_sparePickups[i], nullptr) << i;
+        ASSERT_EQ(g_checkpoints[i], nullptr) << i;
+    }
 }
 
 }  // namespace sk_test

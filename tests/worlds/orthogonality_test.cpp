@@ -407,12 +407,7 @@ TEST_F(Orthogonality, PlayedFromTheInstantActionPageAndLeftThroughThePause) {
     Tap(DIK_ESCAPE);
     EXPECT_EQ(g_worldLoaded, 0);
     EXPECT_EQ(g_screenState, SCREEN_INSTANT_SELECT);
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(g_ballBoxes[i], nullptr) << i;
-        ASSERT_EQ(g_bumperLattices[i], nullptr) << i;
-        ASSERT_EQ(g_bumperPyramids[i], nullptr) << i;
-        ASSERT_EQ(g_interceptors[i], nullptr) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectObjectTablesEmpty());
     EXPECT_EQ(g_orthogonalityInterceptorCount, 0);
     EXPECT_EQ(g_cueBall, nullptr);
     EXPECT_EQ(g_playerCraft, nullptr);

@@ -153,12 +153,7 @@ TEST_F(Radiality, RunsWithoutEndingAndTheCleanUpLeavesNothing) {
     EXPECT_EQ(g_worldLoaded, 1);
     EXPECT_GT(g_worldTextureCount, 0);
     World_Unload();
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(g_ballBoxes[i], nullptr) << i;
-        ASSERT_EQ(g_bumperLattices[i], nullptr) << i;
-        ASSERT_EQ(g_bumperPyramids[i], nullptr) << i;
-        ASSERT_EQ(g_interceptors[i], nullptr) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectObjectTablesEmpty());
     EXPECT_EQ(g_radialityInterceptorCount, 0);
     EXPECT_EQ(g_cueBall, nullptr);
     EXPECT_EQ(g_playerCraft, nullptr);

@@ -61,16 +61,7 @@ TEST_F(ScratchPad, RunsWithoutEndingAndTheCleanUpLeavesNothing) {
     Frames(5);
     EXPECT_EQ(g_worldComplete, 0);
     World_Unload();
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(g_ballBoxes[i], nullptr);
-        ASSERT_EQ(g_bumperLattices[i], nullptr);
-        ASSERT_EQ(g_bumperPyramids[i], nullptr);
-        ASSERT_EQ(g_interceptors[i], nullptr);
-        ASSERT_EQ(g_retrievers[i], nullptr);
-        ASSERT_EQ(g_dumpsters[i], nullptr);
-        ASSERT_EQ(g_sparePickups[i], nullptr);
-        ASSERT_EQ(g_checkpoints[i], nullptr);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectObjectTablesEmpty());
     EXPECT_EQ(g_retrieverCount, 0);
     EXPECT_EQ(g_cueBall, nullptr);
     EXPECT_EQ(g_playerCraft, nullptr);
