@@ -157,8 +157,8 @@ struct GfxDevice::Impl {
     std::unordered_map<const void*, Buffer> indexBuffers;
     unsigned generation = 0;  // changes whenever a new GL context is bound
 
-    // What the device last sent to GL. Meaningful only while valid; a GL name of ~0u means
-    // "not known", so the next draw binds again.
+    // What the device last sent to GL. Meaningful only while valid; a GL name of ~0u, and a
+    // blend factor of 0, mean "not known", so the next draw sends them again.
     struct Shadow {
         bool valid = false;
         D3DMATRIX projection{}, view{}, world{};
@@ -550,6 +550,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
     if (all) {
         Gfx_GlFixedState();
         sh.textureName = sh.arrayBuffer = sh.elementBuffer = ~0u;
+        sh.srcBlend = sh.destBlend = 0;  // no D3DBLEND is 0: the next blended draw sends its pair
     }
 
     // Projection: the left-handed 0..1 depth of the game's matrices becomes GL's -1..1
@@ -650,7 +651,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
             glDisable(GL_BLEND);
         sh.blend = blend;
     }
-    if (blend && (all || src != sh.srcBlend || dest != sh.destBlend || !sh.srcBlend)) {
+    if (blend && (all || src != sh.srcBlend || dest != sh.destBlend)) {
         glBlendFunc(Gfx_GlBlendFactor(src), Gfx_GlBlendFactor(dest));
         sh.srcBlend = src;
         sh.destBlend = dest;
