@@ -230,11 +230,7 @@ public:
                     glBindTexture(GL_TEXTURE_2D, it.tex->name);
                     boundTex = it.tex->name;
                 }
-                const bool linMin = e.minFilter == D3DTFN_LINEAR;
-                GLenum minf = linMin ? GL_LINEAR : GL_NEAREST;
-                if (e.mipFilter == D3DTFP_POINT) minf = linMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-                if (e.mipFilter == D3DTFP_LINEAR) minf = linMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-                const GLenum magf = e.magFilter == D3DTFG_LINEAR ? GL_LINEAR : GL_NEAREST;
+                const GLenum minf = Gfx_GlMinFilter(e.minFilter, e.mipFilter), magf = Gfx_GlMagFilter(e.magFilter);
                 if (it.tex->minFilter != minf) {
                     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minf));
                     it.tex->minFilter = minf;
@@ -300,15 +296,7 @@ private:
         if (!x.name) {
             glGenTextures(1, &x.name);
             glBindTexture(GL_TEXTURE_2D, x.name);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            for (int i = 0; i < t->LevelCount(); ++i) {
-                const Image& lv = t->Level(i);
-                glTexImage2D(GL_TEXTURE_2D, i, GL_RGB8, lv.width, lv.height, 0, GL_RGB, GL_UNSIGNED_BYTE, lv.rgb.data());
-            }
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t->LevelCount() - 1);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            Gfx_GlTextureLevels(*t);
             glBindTexture(GL_TEXTURE_2D, 0);
         }
         return &x;

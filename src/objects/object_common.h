@@ -233,7 +233,8 @@ void Object_DrawFarCopies(GfxDevice* device, const FarCopy& look, const std::vec
 // Renders objects[first .. end - 1] in order, skipping empty slots, as each object's Render
 // would; a run of objects drawn as far copies of one look goes in one draw. T provides
 // bool FarCopyOf(const double eye[3], int detailRadius, FarCopy* copy) const, which tells whether
-// its Render would draw just that copy, and Render(device, eye, detailRadius).
+// its Render would draw just that copy (with Object_DrawFarCopy), and Render(device, eye,
+// detailRadius).
 template <class T>
 void Object_RenderAll(T* const* objects, int first, int end, GfxDevice* device, const double eye[3],
                       int detailRadius) {
@@ -254,7 +255,7 @@ void Object_RenderAll(T* const* objects, int first, int end, GfxDevice* device, 
             worlds.push_back(next.world);
         }
         if (worlds.size() == 1)
-            object->Render(device, eye, detailRadius);
+            Object_DrawFarCopy(device, look);  // what its Render draws once FarCopyOf said yes
         else
             Object_DrawFarCopies(device, look, worlds);
         i = after;

@@ -36,7 +36,6 @@ GLuint g_fbo = 0, g_colourTex = 0, g_depthRb = 0;
 GLuint g_program = 0, g_gammaTex = 0;
 bool g_programTried = false;
 uint16_t g_ramp[3][256];
-bool g_rampSet = false;
 bool g_rampIdentity = true;  // every entry shows its own value: the present is a plain copy
 
 // Test seams.
@@ -167,11 +166,13 @@ GLuint Compile(GLenum kind, const char* src) {
     return s;
 }
 
+// Only ever reached once SetGammaRamp has filled g_ramp: until then the ramp is the identity
+// and the present copies without a lookup.
 void UploadRamp() {
     if (!g_gammaTex) return;
     uint16_t rgb[256 * 3];
     for (int i = 0; i < 256; ++i)
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = g_rampSet ? g_ramp[c][i] : static_cast<uint16_t>(i * 257);
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = g_ramp[c][i];
     glBindTexture(GL_TEXTURE_2D, g_gammaTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB16, 256, 1, 0, GL_RGB, GL_UNSIGNED_SHORT, rgb);
@@ -419,7 +420,6 @@ HRESULT DisplayFramework::SetGammaRamp(const uint16_t red[256], const uint16_t g
     std::memcpy(g_ramp[0], red, sizeof g_ramp[0]);
     std::memcpy(g_ramp[1], green, sizeof g_ramp[1]);
     std::memcpy(g_ramp[2], blue, sizeof g_ramp[2]);
-    g_rampSet = true;
     // An entry shows as the 8-bit value nearest to it (its 16 bits / 257): identity when that is
     // the entry's own index everywhere.
     g_rampIdentity = true;

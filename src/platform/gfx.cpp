@@ -126,6 +126,28 @@ void Gfx_GlProjection(const D3DMATRIX& projection) {
     glMatrixMode(GL_MODELVIEW);
 }
 
+unsigned Gfx_GlMinFilter(uint32_t minFilter, uint32_t mipFilter) {
+    const bool linMin = minFilter == D3DTFN_LINEAR;
+    GLenum minf = linMin ? GL_LINEAR : GL_NEAREST;
+    if (mipFilter == D3DTFP_POINT) minf = linMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    if (mipFilter == D3DTFP_LINEAR) minf = linMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    return minf;
+}
+
+unsigned Gfx_GlMagFilter(uint32_t magFilter) { return magFilter == D3DTFG_LINEAR ? GL_LINEAR : GL_NEAREST; }
+
+void Gfx_GlTextureLevels(const GfxTexture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int i = 0; i < texture.LevelCount(); ++i) {
+        const Image& lv = texture.Level(i);
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGB8, lv.width, lv.height, 0, GL_RGB, GL_UNSIGNED_BYTE, lv.rgb.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.LevelCount() - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
 namespace {
 
 // The font of the 2D text line, opened on first use.
@@ -157,8 +179,8 @@ struct GfxDevice::Impl {
     std::unordered_map<const void*, Buffer> indexBuffers;
     unsigned generation = 0;  // changes whenever a new GL context is bound
 
-    // What the device last sent to GL. Meaningful only while valid; a GL name of ~0u means
-    // "not known", so the next draw binds again.
+    // What the device last sent to GL. Meaningful only while valid; a GL name of ~0u, and a
+    // blend factor of 0, mean "not known", so the next draw sends them again.
     struct Shadow {
         bool valid = false;
         D3DMATRIX projection{}, view{}, world{};
@@ -550,6 +572,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
     if (all) {
         Gfx_GlFixedState();
         sh.textureName = sh.arrayBuffer = sh.elementBuffer = ~0u;
+        sh.srcBlend = sh.destBlend = 0;  // no D3DBLEND is 0: the next blended draw sends its pair
     }
 
     // Projection: the left-handed 0..1 depth of the game's matrices becomes GL's -1..1
@@ -650,7 +673,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
             glDisable(GL_BLEND);
         sh.blend = blend;
     }
-    if (blend && (all || src != sh.srcBlend || dest != sh.destBlend || !sh.srcBlend)) {
+    if (blend && (all || src != sh.srcBlend || dest != sh.destBlend)) {
         glBlendFunc(Gfx_GlBlendFactor(src), Gfx_GlBlendFactor(dest));
         sh.srcBlend = src;
         sh.destBlend = dest;
@@ -672,16 +695,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
             t->glMinFilter_ = t->glMagFilter_ = 0;
             glBindTexture(GL_TEXTURE_2D, t->glName_);
             sh.textureName = t->glName_;
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            for (int i = 0; i < t->LevelCount(); ++i) {
-                const Image& lv = t->levels_[static_cast<size_t>(i)];
-                glTexImage2D(GL_TEXTURE_2D, i, GL_RGB8, lv.width, lv.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                             lv.rgb.data());
-            }
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t->LevelCount() - 1);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            Gfx_GlTextureLevels(*t);
         }
         if (all || !sh.textureOn) {
             glEnable(GL_TEXTURE_2D);
@@ -692,11 +706,7 @@ void GfxDevice::ApplyState(unsigned vertexBuffer, const D3DVERTEX* clientVertice
             sh.textureName = t->glName_;
         }
         // The filters belong to the texture object: sent when they differ from its own.
-        const bool linMin = minFilter_ == D3DTFN_LINEAR;
-        GLenum minf = linMin ? GL_LINEAR : GL_NEAREST;
-        if (mipFilter_ == D3DTFP_POINT) minf = linMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-        if (mipFilter_ == D3DTFP_LINEAR) minf = linMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-        const GLenum magf = magFilter_ == D3DTFG_LINEAR ? GL_LINEAR : GL_NEAREST;
+        const GLenum minf = Gfx_GlMinFilter(minFilter_, mipFilter_), magf = Gfx_GlMagFilter(magFilter_);
         if (t->glMinFilter_ != minf) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minf));
             t->glMinFilter_ = minf;

@@ -287,9 +287,15 @@ private:
 // enum values (GLenum) of a blend factor and a primitive type; the fixed state every draw shares;
 // a light's colours and attenuation for light `id` (GL_LIGHT0 + n), and its place under the
 // modelview matrix of the moment; a material colour (GL_EMISSION, GL_AMBIENT, ...); the projection
-// with the game's 0..1 depth made GL's -1..1 (the matrix mode is left at GL_MODELVIEW).
+// with the game's 0..1 depth made GL's -1..1 (the matrix mode is left at GL_MODELVIEW); the GL
+// minification filter of a D3DTFN_* and D3DTFP_* pair and the magnification filter of a
+// D3DTFG_*; a texture's levels loaded into the bound GL texture, with its level range and
+// repeating wrap.
 unsigned Gfx_GlBlendFactor(uint32_t d3dBlend);
 unsigned Gfx_GlPrimitive(D3DPRIMITIVETYPE type);
+unsigned Gfx_GlMinFilter(uint32_t minFilter, uint32_t mipFilter);
+unsigned Gfx_GlMagFilter(uint32_t magFilter);
+void Gfx_GlTextureLevels(const GfxTexture& texture);
 void Gfx_GlFixedState();
 void Gfx_GlLight(unsigned id, const D3DLIGHT& light, bool specular);
 void Gfx_GlLightPlace(unsigned id, const D3DLIGHT& light);

@@ -446,13 +446,11 @@ bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state) {
     if (!joystick || joystick->kind != DeviceKind::Joystick) return false;
     *state = DIJOYSTATE{};
     RawStick raw;
-    bool watched;
     if (!joystick->joystick) {  // the injected stick: its buttons are set on the latches directly
         if (!g_injectedStick) return false;
         raw.axes[0] = g_injectedAxes[JOYAXIS_X];
         raw.axes[1] = g_injectedAxes[JOYAXIS_Y];
         raw.axes[2] = g_injectedAxes[JOYAXIS_RZ];
-        watched = true;
     } else {
         SDL_JoystickUpdate();  // the watch sees every button event on the way
         SDL_Joystick* j = joystick->joystick;
@@ -461,8 +459,6 @@ bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state) {
             ReadController(joystick->controller, raw);
         else
             ReadJoystick(j, raw);
-        std::lock_guard<std::mutex> hold(g_in.lock);
-        watched = g_in.stick == SDL_JoystickInstanceID(j);
     }
     // The record's axes: X and Y, then the twist.
     constexpr JoystickAxis kRecordAxis[] = {JOYAXIS_X, JOYAXIS_Y, JOYAXIS_RZ};
@@ -471,12 +467,9 @@ bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state) {
         const JoystickAxis a = kRecordAxis[i];
         *fields[a] = ScaleAxis(raw.axes[i], joystick->range[a][0], joystick->range[a][1]);
     }
-    if (!watched) {
-        for (int b = 0; b < raw.buttonCount; ++b) state->rgbButtons[b] = raw.buttons[b] ? 0x80 : 0;
-        return true;
-    }
+    // The buttons through the watch's latches (the service's one stick is the one watched), with
+    // the polled state as well, should SDL's button events have been turned off.
     std::lock_guard<std::mutex> hold(g_in.lock);
-    // The polled state as well, should SDL's button events have been turned off.
     for (int b = 0; b < raw.buttonCount; ++b) g_in.stickButtons[b].Set(raw.buttons[b]);
     for (int b = 0; b < 32; ++b) state->rgbButtons[b] = g_in.stickButtons[b].Read() ? 0x80 : 0;
     return true;

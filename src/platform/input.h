@@ -137,7 +137,8 @@ void InputSystem_EnumJoysticks(InputSystem* system, JoystickEnumCallback callbac
 // read through SDL's mapping: left stick X and Y as X and Y, right stick X as the twist, the
 // triggers on no axis, and its buttons in SDL's controller order (A, B, X, Y, Back, Guide,
 // Start, the stick clicks, the shoulders, the pad's four directions, then the rest). Any other
-// stick is read by its raw numbering: axes 0, 1 and 2 as X, Y and the twist.
+// stick is read by its raw numbering: axes 0, 1 and 2 as X, Y and the twist. A service reads one
+// stick: its buttons are latched for the stick opened last.
 InputDevice* InputSystem_OpenJoystick(InputSystem* system, const JoystickGuid& guid);
 void InputDevice_SetAxisRange(InputDevice* joystick, JoystickAxis axis, int minimum, int maximum);
 

@@ -75,28 +75,31 @@ struct MenuItem {
     int value;
     int commandId;
 };
-constexpr MenuItem kResolutionItems[] = {{320, 40029},  {400, 40030},  {512, 40031},
-                                         {640, 40032},  {800, 40033},  {1024, 40034},
-                                         {1152, 40045}, {1280, 40046}, {1600, 40047}};
+// The resolution items stand for a width (their value) and write the height beside it.
+struct ResolutionItem {
+    int value;
+    int32_t height;
+    int commandId;
+};
+constexpr ResolutionItem kResolutionItems[] = {{320, 240, 40029},   {400, 300, 40030},   {512, 384, 40031},
+                                               {640, 480, 40032},   {800, 600, 40033},   {1024, 768, 40034},
+                                               {1152, 864, 40045},  {1280, 1024, 40046}, {1600, 1200, 40047}};
 constexpr MenuItem kDetailRadiusItems[] = {
     {1, 40035}, {2, 40036}, {3, 40037}, {4, 40038}, {5, 40039}};
 constexpr MenuItem kBackgroundResolutionItems[] = {{0, 40060}, {1, 40061}, {2, 40062}, {3, 40063}};
 constexpr MenuItem kNebulaItems[] = {{0, 40040}, {60, 40041}};
 constexpr MenuItem kBallDetailItems[] = {{0, 40049}, {1, 40050}};
 
-template <size_t N>
-bool IsItem(const MenuItem (&items)[N], int value) {
-    for (const MenuItem& item : items)
+template <typename Item, size_t N>
+bool IsItem(const Item (&items)[N], int value) {
+    for (const Item& item : items)
         if (item.value == value) return true;
     return false;
 }
 
-// The heights the launcher's resolution items write beside their widths.
-constexpr int32_t kResolutionHeights[] = {240, 300, 384, 480, 600, 768, 864, 1024, 1200};
-
 bool IsHeight(int32_t value) {
-    for (int32_t h : kResolutionHeights)
-        if (h == value) return true;
+    for (const ResolutionItem& item : kResolutionItems)
+        if (item.height == value) return true;
     return false;
 }
 
@@ -116,9 +119,9 @@ void KeepWithin(T& value, double lowest, double highest, T fallback) {
     if (!Within(value, lowest, highest)) value = fallback;
 }
 
-template <size_t N>
-void SendItemFor(const MenuItem (&items)[N], int value) {
-    for (const MenuItem& item : items) {
+template <typename Item, size_t N>
+void SendItemFor(const Item (&items)[N], int value) {
+    for (const Item& item : items) {
         if (item.value == value) {
             if (g_playerDataHooks.launcherCommand) g_playerDataHooks.launcherCommand(item.commandId);
             return;
@@ -184,34 +187,34 @@ void SettingsRecord::ReadFileBytes(const uint8_t* data, size_t size) {
 }
 
 void SettingsRecord::KeepSettableValues() {
-    const SettingsRecord d(SETTINGS_FILE_ACTIVE);
+    // The default copies hold what SetDefaults gave them; nothing else writes them.
     // The launcher's menu items.
-    KeepSettable(screenHeight, IsHeight(screenHeight), d.screenHeight);
-    KeepSettable(screenWidth, IsItem(kResolutionItems, screenWidth), d.screenWidth);
-    KeepSettable(detailRadius, IsItem(kDetailRadiusItems, detailRadius), d.detailRadius);
+    KeepSettable(screenHeight, IsHeight(screenHeight), screenHeightDefault);
+    KeepSettable(screenWidth, IsItem(kResolutionItems, screenWidth), screenWidthDefault);
+    KeepSettable(detailRadius, IsItem(kDetailRadiusItems, detailRadius), detailRadiusDefault);
     KeepSettable(backgroundResolution, IsItem(kBackgroundResolutionItems, backgroundResolution),
-                 d.backgroundResolution);
-    KeepSettable(nebulaOffMarker, IsItem(kNebulaItems, nebulaOffMarker), d.nebulaOffMarker);
-    KeepSettable(nebulaOn, IsSwitch(nebulaOn), d.nebulaOn);
-    KeepSettable(ballDetail, IsItem(kBallDetailItems, ballDetail), d.ballDetail);
+                 backgroundResolutionDefault);
+    KeepSettable(nebulaOffMarker, IsItem(kNebulaItems, nebulaOffMarker), nebulaOffMarkerDefault);
+    KeepSettable(nebulaOn, IsSwitch(nebulaOn), nebulaOnDefault);
+    KeepSettable(ballDetail, IsItem(kBallDetailItems, ballDetail), ballDetailDefault);
     // The hot keys' clamps and the skill page's slider and choices.
-    KeepWithin(skidWhileTurning, 0.0, 1.0, d.skidWhileTurning);
-    KeepWithin(brightness, -1.0, 1.0, d.brightness);
-    KeepWithin(gunShotVolume, 0.0, 2.0, d.gunShotVolume);
-    KeepWithin(miscVolume, 0.0, 2.0, d.miscVolume);
-    KeepWithin(musicVolume, 0.0, 1.0, d.musicVolume);
-    KeepWithin(mouseSensitivity, 0.0, 2.0, d.mouseSensitivity);
-    KeepWithin(joystickSensitivity, 0.0, 2.0, d.joystickSensitivity);
-    KeepWithin(skillLevel, 0.0, 1.0, d.skillLevel);
+    KeepWithin(skidWhileTurning, 0.0, 1.0, skidWhileTurningDefault);
+    KeepWithin(brightness, -1.0, 1.0, brightnessDefault);
+    KeepWithin(gunShotVolume, 0.0, 2.0, gunShotVolumeDefault);
+    KeepWithin(miscVolume, 0.0, 2.0, miscVolumeDefault);
+    KeepWithin(musicVolume, 0.0, 1.0, musicVolumeDefault);
+    KeepWithin(mouseSensitivity, 0.0, 2.0, mouseSensitivityDefault);
+    KeepWithin(joystickSensitivity, 0.0, 2.0, joystickSensitivityDefault);
+    KeepWithin(skillLevel, 0.0, 1.0, skillLevelDefault);
     // The hot keys' switches.
-    KeepSettable(joystickEnabled, IsSwitch(joystickEnabled), d.joystickEnabled);
-    KeepSettable(mouseEnabled, IsSwitch(mouseEnabled), d.mouseEnabled);
-    KeepSettable(invertHorizontal, IsSwitch(invertHorizontal), d.invertHorizontal);
-    KeepSettable(invertVertical, IsSwitch(invertVertical), d.invertVertical);
-    KeepSettable(invertRoll, IsSwitch(invertRoll), d.invertRoll);
-    KeepSettable(mouseRateModeOff, IsSwitch(mouseRateModeOff), d.mouseRateModeOff);
+    KeepSettable(joystickEnabled, IsSwitch(joystickEnabled), joystickEnabledDefault);
+    KeepSettable(mouseEnabled, IsSwitch(mouseEnabled), mouseEnabledDefault);
+    KeepSettable(invertHorizontal, IsSwitch(invertHorizontal), invertHorizontalDefault);
+    KeepSettable(invertVertical, IsSwitch(invertVertical), invertVerticalDefault);
+    KeepSettable(invertRoll, IsSwitch(invertRoll), invertRollDefault);
+    KeepSettable(mouseRateModeOff, IsSwitch(mouseRateModeOff), mouseRateModeOffDefault);
     // Nothing reads the spare fields; any whole number or finite double is kept as it is.
-    if (!std::isfinite(reservedDouble)) reservedDouble = d.reservedDouble;
+    if (!std::isfinite(reservedDouble)) reservedDouble = reservedDoubleDefault;
 }
 
 void SettingsRecord::Load() {

@@ -418,8 +418,9 @@ struct FakeObject {
 };
 }  // namespace
 
-// Runs of far copies of one look, empty slots between them skipped, share a draw; anything else
-// renders as itself, in order.
+// Runs of far copies of one look, empty slots between them skipped, share a draw; a far copy
+// alone is drawn as its Render would draw it, from the copy already made; a near object renders
+// as itself; all in order.
 TEST(ObjectDrawing, RenderAllPutsRunsOfFarCopiesOfOneLookInOneDraw) {
     obj_test::TraceDevice trace;
     FakeObject objects[] = {{1, 1}, {1, 2}, {1, 3}, {0, 4}, {1, 5}, {2, 6}, {2, 7}, {1, 8}};
@@ -444,7 +445,7 @@ TEST(ObjectDrawing, RenderAllPutsRunsOfFarCopiesOfOneLookInOneDraw) {
     EXPECT_EQ(draws[3].vertexCopy[3].x, 8.0f);  // object 6's
     EXPECT_EQ(draws[2].vertices, kTri);         // alone: as its own Render draws it
     EXPECT_EQ(draws[2].world._41, 5.0f);
-    const int renders[8] = {0, 0, 0, 1, 1, 0, 0, 1};
+    const int renders[8] = {0, 0, 0, 1, 0, 0, 0, 0};  // only the near one
     for (int i = 0; i < 8; ++i) EXPECT_EQ(objects[i].renders, renders[i]) << i;
     EXPECT_EQ(g_worldMatrix._41, 8.0f) << "left at the last copy drawn";
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "gfx_support.h"
 #include "platform/display.h"
 #include "platform/gfx.h"
 #include "platform/launcher.h"
+#include "shell/render.h"
 
 namespace {
 
@@ -143,6 +146,49 @@ TEST(GfxMatrices, ViewAndProjectionHelpers) {
     EXPECT_EQ(Display_SetViewMatrix(&view, {1, 1, 1}, {1, 1, 1}, {0, 1, 0}), E_INVALIDARG);
     EXPECT_EQ(Display_SetViewMatrix(&view, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}), E_INVALIDARG);
     EXPECT_EQ(Display_SetProjectionMatrix(&proj, 1.57f, 0.75f, 1.0f, 1.0f), E_INVALIDARG);
+}
+
+// The 2D text sets a blend function of its own behind the device's back. A blended draw after
+// it must still blend as its own render states say, also when an unblended draw came between
+// (which sends no blend function) and the pair is the one the device last sent before the text.
+TEST(GfxOnScreen, BlendFunctionAfterTextAndAnUnblendedDrawIsTheDrawsOwn) {
+    sk_test::GlDisplay gl(320);
+    ASSERT_TRUE(gl.ok()) << std::hex << gl.result();
+    GfxDevice* dev = gl.device();
+    ASSERT_TRUE(dev->HasGL());
+    dev->SetTransform(D3DTRANSFORMSTATE_WORLD, &g_translationMatrix);
+    std::memset(&g_materialDesc, 0, sizeof g_materialDesc);
+    g_materialDesc.dwSize = sizeof g_materialDesc;
+    g_materialDesc.emissive = {1, 0, 0, 0.5f};
+    g_materialDesc.diffuse = {0, 0, 0, 0.5f};
+    g_material->SetMaterial(&g_materialDesc);
+    // A triangle around (x, -1) in the plane z 0, clockwise on screen; centre pixel returned.
+    auto tri = [&](float x) {
+        const D3DVERTEX v[3] = {{x - 2, -3, 0, 0, 0, -1, 0, 0}, {x, 1, 0, 0, 0, -1, 0, 0}, {x + 2, -3, 0, 0, 0, -1, 0, 0}};
+        EXPECT_EQ(dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, v, 3, kIdx, 3), S_OK);
+        float px = 0, py = 0;
+        EXPECT_TRUE(sk_test::ProjectToPixel(*dev, g_translationMatrix, {x, -1.5f, 0}, &px, &py));
+        return std::pair<int, int>(static_cast<int>(px), static_cast<int>(py));
+    };
+    auto blend = [&](bool on) {
+        dev->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, on);
+        dev->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE);
+        dev->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE);
+    };
+    gl.BeginFrame(0x0000FF);
+    blend(true);
+    const auto added = tri(-4.5f);
+    EXPECT_EQ(dev->DrawText(10, 10, "text", 0x0000FFFF), S_OK);
+    blend(false);
+    const auto plain = tri(0);
+    blend(true);
+    const auto addedAfter = tri(4.5f);
+    blend(false);
+    const Image img = gl.EndFrame();
+    // Added red over blue is magenta; the text's alpha blend would have given half of each.
+    EXPECT_EQ(sk_test::PixelAt(img, added.first, added.second), (sk_test::Rgb{255, 0, 255}));
+    EXPECT_EQ(sk_test::PixelAt(img, plain.first, plain.second), (sk_test::Rgb{255, 0, 0}));
+    EXPECT_EQ(sk_test::PixelAt(img, addedAfter.first, addedAfter.second), (sk_test::Rgb{255, 0, 255}));
 }
 
 TEST(LauncherBox, RecordedWithTextCaptionAndIcon) {
