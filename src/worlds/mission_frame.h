@@ -68,10 +68,11 @@ struct MissionConstants {
 
 // The shared part of a mission's set-up, in order: the module's counts, lists and groups back to
 // their start (before anything is loaded, so that a set-up stopped by a texture leaves nothing of an
-// earlier load for the clean-up to delete again); two fresh 5-key intro paths; the sky and the 24
-// object textures; the playlist; the effect sounds; the briefing, the voice queue and the voice
-// table; the common sounds; the space dust, the cue ball, the player craft and the intro craft.
-// 0 when a texture stopped it: the mission's set-up must return at once.
+// earlier load for the clean-up to delete again); the sky and the 24 object textures; the playlist;
+// the effect sounds; the briefing, the voice queue and the voice table; the common sounds; the
+// space dust, the cue ball, the player craft and the intro craft. The two intro paths are the
+// fresh pair the world's load made just before. 0 when a texture stopped it: the mission's set-up
+// must return at once.
 int Mission_SetUp(const MissionConstants& mission);
 
 // One frame of play: the craft, every object of the mission's tables (the cue ball's collisions
