@@ -87,7 +87,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    1,
     "WORLDFIVE",
     "voices/campaign1/Campaign1b.voc",
     100,

@@ -90,7 +90,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    2,
     "WORLDSIX",
     "voices/Mission2/Mission2Briefing11_8.voc",
     90,

@@ -60,7 +60,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    3,
     "EARTHLIGHTS",
     "voices/Mission3/Mission3Briefing_11_8.voc",
     90,

@@ -98,7 +98,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    4,
     "WORLDFOUR",
     "voices/Mission4/Mission4Briefing11_8.voc",
     90,

@@ -80,7 +80,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    5,
     "WORLDSEVEN",
     "voices/Mission5/Mission5Briefing11_8.voc",
     90,

@@ -45,7 +45,6 @@ void Mission_SetGuideTarget(int slot, double x, double y, double z);
 
 // One record per mission: everything the shared set-up, clean-up and completion need to know.
 struct MissionConstants {
-    int number;               // 1 .. 5 (world id 50 + number)
     const char* sky;          // sky name; "BackGrounds/<Low|Medium|High|VeryHigh>/" is put before it
     const char* briefing;     // the briefing voice of the fly-by
     int briefingVolume;       // 0 .. 100

@@ -133,7 +133,6 @@ TEST_F(MissionFrame, CompletionRaisesTheProgressButNeverLowersIt) {
     const int saved = g_playerRoster.activeMission;
     for (const Case& c : cases) {
         MissionConstants m{};
-        m.number = c.mission;
         m.progress = c.progress;
         m.completeMessage = 3;
         VoiceQueue_Reset();
