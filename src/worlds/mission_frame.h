@@ -161,6 +161,49 @@ struct MissionPickups {
     }
 };
 
+// A mission's objective items in the order they were added, up to N: where each stands (copied
+// when it was added), the counter that measures it and the count at which it is done. Guards'
+// guard, rest and hunt points and trigger lists point into these arrays, so an entry never moves
+// once written; an item added beyond N is in the world but not on the list. Ranges [first, end)
+// look only at entries already added.
+template <int N>
+struct MissionObjectives {
+    double positions[N][3];
+    int* counters[N];
+    int fullCounts[N];
+    int count;
+
+    void Reset() {
+        for (int k = 0; k < N; ++k) {
+            positions[k][0] = positions[k][1] = positions[k][2] = 0.0;
+            counters[k] = nullptr;
+            fullCounts[k] = 0;
+        }
+        count = 0;
+    }
+    // The entry written, or -1 when the list is full.
+    int Add(const double at[3], int* counter, int fullCount) {
+        if (count >= N) return -1;
+        for (int i = 0; i < 3; ++i) positions[count][i] = at[i];
+        counters[count] = counter;
+        fullCounts[count] = fullCount;
+        return count++;
+    }
+    bool Done(int k) const { return *counters[k] >= fullCounts[k]; }
+    int CountDone(int first, int end) const {
+        int done = 0;
+        for (int k = first; k < end && k < count; ++k) done += Done(k);
+        return done;
+    }
+    // The nearest open item of [first, end) into guide slot `slot` (kept when none is in reach).
+    void GuideTo(int first, int end, int slot, double limit2 = GUIDE_SEARCH_LIMIT2) const {
+        GuideSearch search(limit2);
+        for (int k = first; k < end && k < count; ++k)
+            if (!Done(k)) search.Consider(positions[k]);
+        search.WriteSlot(slot);
+    }
+};
+
 // Members of an objective group whose count is full: a box at its ball count, a lattice or a
 // pyramid at its element count (empty slots skipped).
 int Mission_GroupFinished(const ObjectiveGroup& group);
