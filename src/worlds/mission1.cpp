@@ -341,14 +341,12 @@ int Tally(const Item* items, int count) {
     return t;
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
 bool Playing(int message) { return (Sound_GetStatus(g_voiceSlots[message]) & 1) != 0; }
 
 void RingStage(GfxDevice* device, int ringSum, int completeRings) {
-    if (completeRings == 1) Request(MSG_FIRST_RING);
-    if (completeRings == 2) Request(MSG_ONE_RING);
-    if (g_playerCraft->engaged) Request(MSG_REMEMBER);
+    if (completeRings == 1) VoiceQueue_Request(MSG_FIRST_RING);
+    if (completeRings == 2) VoiceQueue_Request(MSG_ONE_RING);
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_REMEMBER);
     GuideSearch search;
     // The ball starts at the origin, which leads until the first ring object is passed.
     static const double kOrigin[3] = {0.0, 0.0, 0.0};
@@ -373,12 +371,13 @@ void StageTwo(GfxDevice* device) {
     search.WriteSlot(0);
     Mission_DrawCueBallGuided(device, 0, 1);
 
-    Request(MSG_NOW_TAKE);
-    if ((lattice->hitThisUpdate || pyramid->hitThisUpdate) && g_voicePlayed[MSG_NOW_TAKE]) Request(MSG_USE_THE_SECOND);
+    VoiceQueue_Request(MSG_NOW_TAKE);
+    if ((lattice->hitThisUpdate || pyramid->hitThisUpdate) && g_voicePlayed[MSG_NOW_TAKE])
+        VoiceQueue_Request(MSG_USE_THE_SECOND);
     const bool secondDone = g_voicePlayed[MSG_USE_THE_SECOND] && !Playing(MSG_USE_THE_SECOND);
-    if (lattice->hitThisUpdate && secondDone) Request(MSG_TEN_COLLISIONS);
-    if (pyramid->hitThisUpdate && secondDone) Request(MSG_TAKE_OUT);
-    if ((right->hitFlag || left->hitFlag) && g_voicePlayed[MSG_NOW_TAKE]) Request(MSG_USE_THE_PRIMARY);
+    if (lattice->hitThisUpdate && secondDone) VoiceQueue_Request(MSG_TEN_COLLISIONS);
+    if (pyramid->hitThisUpdate && secondDone) VoiceQueue_Request(MSG_TAKE_OUT);
+    if ((right->hitFlag || left->hitFlag) && g_voicePlayed[MSG_NOW_TAKE]) VoiceQueue_Request(MSG_USE_THE_PRIMARY);
 }
 
 void TimedStage(GfxDevice* device, bool earlierDone) {
@@ -390,15 +389,15 @@ void TimedStage(GfxDevice* device, bool earlierDone) {
     search.WriteSlot(0);
     Mission_DrawCueBallGuided(device, 0, 0);
 
-    if (earlierDone) Request(MSG_ONE_OBJECTIVE);
-    if (g_voicePlayed[MSG_ONE_OBJECTIVE] && g_cueBall->haloLevel > 0.99f) Request(MSG_USE_BOTH);
+    if (earlierDone) VoiceQueue_Request(MSG_ONE_OBJECTIVE);
+    if (g_voicePlayed[MSG_ONE_OBJECTIVE] && g_cueBall->haloLevel > 0.99f) VoiceQueue_Request(MSG_USE_BOTH);
     for (int k = 0; k < 4; ++k)
-        if (g_interceptors[k] && g_interceptors[k]->lifeState == OBJECT_DYING) Request(MSG_INTERCEPTOR);
+        if (g_interceptors[k] && g_interceptors[k]->lifeState == OBJECT_DYING) VoiceQueue_Request(MSG_INTERCEPTOR);
 }
 
 void Script(GfxDevice* device) {
     Mission_RunGroup(&group, Mission_GroupFinished(group));
-    if (g_voicePlayed[MSG_REMEMBER] && g_cueBall->haloLevel > 0.5f) Request(MSG_YOUR_CUE);
+    if (g_voicePlayed[MSG_REMEMBER] && g_cueBall->haloLevel > 0.5f) VoiceQueue_Request(MSG_YOUR_CUE);
 
     int ringSum = 0, completeRings = 0;
     for (int r = 0; r < 3; ++r) {

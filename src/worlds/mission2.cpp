@@ -496,8 +496,6 @@ int PassedBoxes(int first, int end) {
     return p;
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
 // Slot 0 to the nearest unfinished item of the stage.
 void GuideTo(const Stage& s) { objectives.GuideTo(s.first, s.first + s.members, 0); }
 
@@ -514,22 +512,22 @@ void Script(GfxDevice* device) {
     Mission_RunGroup(&cubeGroup, cubeDone);
 
     const CountdownClock& clock = g_countdownClock;
-    if (clock.active) Request(MSG_TIMER_INIT);
-    if (PassedBoxes(0, 4) > 0) Request(MSG_FIRST_BOX);
+    if (clock.active) VoiceQueue_Request(MSG_TIMER_INIT);
+    if (PassedBoxes(0, 4) > 0) VoiceQueue_Request(MSG_FIRST_BOX);
     // A clock at rest keeps the values of its last run, and every expiry leaves it below zero:
     // only a running clock can be short of time.
-    if (clock.active && clock.remaining / (clock.total - clock.base) < 0.1) Request(MSG_TIME_CRITICAL);
-    if (PassedBoxes(0, 4) == 4) Request(MSG_FIRST_OBJECTIVE);
-    if (clock.expired) Request(MSG_TIME_EXPIRED);
-    if (PassedBoxes(4, 14) == 10) Request(MSG_REMEMBER_TO);
+    if (clock.active && clock.remaining / (clock.total - clock.base) < 0.1) VoiceQueue_Request(MSG_TIME_CRITICAL);
+    if (PassedBoxes(0, 4) == 4) VoiceQueue_Request(MSG_FIRST_OBJECTIVE);
+    if (clock.expired) VoiceQueue_Request(MSG_TIME_EXPIRED);
+    if (PassedBoxes(4, 14) == 10) VoiceQueue_Request(MSG_REMEMBER_TO);
     const CueBall& ball = *g_cueBall;
-    if (ball.towState != CUEBALL_FREE) Request(MSG_RECAPTURE);
-    if (Geometry_Distance2(ball.position, ball.anchor) > 2560000.0) Request(MSG_IF_YOU_CANT);
-    if (ball.justReleased) Request(MSG_CUE_BALL_REACQUIRED);
-    if (ball.towState == CUEBALL_DUMPED) Request(MSG_CUE_BALL_UNMADE);
+    if (ball.towState != CUEBALL_FREE) VoiceQueue_Request(MSG_RECAPTURE);
+    if (Geometry_Distance2(ball.position, ball.anchor) > 2560000.0) VoiceQueue_Request(MSG_IF_YOU_CANT);
+    if (ball.justReleased) VoiceQueue_Request(MSG_CUE_BALL_REACQUIRED);
+    if (ball.towState == CUEBALL_DUMPED) VoiceQueue_Request(MSG_CUE_BALL_UNMADE);
     if (WorldObjects_Passed(OBJECTIVE_PYRAMID, 0) && WorldObjects_Passed(OBJECTIVE_PYRAMID, 1) &&
         WorldObjects_Passed(OBJECTIVE_LATTICE, 0) && WorldObjects_Passed(OBJECTIVE_LATTICE, 1))
-        Request(MSG_SECOND_TDS);
+        VoiceQueue_Request(MSG_SECOND_TDS);
 
     // The guide leads through the stages in order; while the cube's clock runs it stays there.
     const bool cubeRuns = cubeGroup.active != 0;
@@ -543,7 +541,7 @@ void Script(GfxDevice* device) {
         GuideTo(bumperChain);
     } else if (cubeDone < cube.members) {
         GuideTo(cube);
-        if (!cubeRuns) Request(MSG_ONE_OBJECTIVE);
+        if (!cubeRuns) VoiceQueue_Request(MSG_ONE_OBJECTIVE);
     } else if (pickupsGone < pickups.count) {
         pickups.GuideTo(0);
     } else {

@@ -180,7 +180,7 @@ void Script(GfxDevice* device) {
     const int done = objectives.CountDone(0, kObjectives);
     const int gone = pickups.Gone();
 
-    if (g_playerCraft->engaged) g_voiceRequested[MSG_KEEP_GOING] = 1;
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_KEEP_GOING);
 
     if (done < kObjectives) {
         objectives.GuideTo(0, kObjectives, 0);

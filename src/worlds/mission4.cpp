@@ -490,7 +490,7 @@ void Script(GfxDevice* device) {
 
     Mission_RunGroup(&groupOne, hubOne);
     Mission_RunGroup(&groupTwo, hubTwoBoxDone);
-    if (g_playerCraft->engaged) g_voiceRequested[MSG_TAKE_THE_CLOSEST] = 1;
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_TAKE_THE_CLOSEST);
 
     const bool timing = groupTwo.active != 0;
     // The searches over the spiral and over hub 2 reach any distance.
@@ -504,14 +504,14 @@ void Script(GfxDevice* device) {
         Mission_DrawCueBallGuided(device, 0, 0);
     } else if (spiralDone < 2 && !timing) {
         nearestSpiral();
-        g_voiceRequested[MSG_NOW_TAKE_OUT] = 1;
+        VoiceQueue_Request(MSG_NOW_TAKE_OUT);
     } else if (hubTwo < kHubTwoItems && !timing) {
         hubs.GuideTo(kHubOneItems, kHubSlots, 0, kAnyDistance2);
         Mission_DrawCueBallGuided(device, 0, 0);
-        g_voiceRequested[MSG_THIS_SPIRAL] = 1;
+        VoiceQueue_Request(MSG_THIS_SPIRAL);
     } else if (spiralDone < kSpiralItems && !timing) {
         nearestSpiral();
-        g_voiceRequested[MSG_ENEMY_SPIRAL] = 1;
+        VoiceQueue_Request(MSG_ENEMY_SPIRAL);
     } else if (gone < kPickupSlots && !timing) {
         pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);

@@ -299,8 +299,6 @@ void WriteIntroKeys() {
     keys.Finish();
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
 void Script(GfxDevice* device) {
     // Every layer box was made with its ball count as its full count.
     const int layerCount = items.CountDone(kLayerStart, kItems);
@@ -308,20 +306,20 @@ void Script(GfxDevice* device) {
     // The group keeps the last frame's inner count in its `finished` until this run moves it on.
     const int innerCount = Mission_GroupFinished(group);
     Mission_RunGroup(&group, innerCount);
-    if (g_playerCraft->engaged) Request(MSG_TAKE_OUT);
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_TAKE_OUT);
 
     if (layerCount < 25 && !group.active) {
         items.GuideTo(kLayerStart, kItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
-        if (innerCount == kInnerItems) Request(MSG_SECOND_OBJECTIVE);
+        if (innerCount == kInnerItems) VoiceQueue_Request(MSG_SECOND_OBJECTIVE);
     } else if (innerCount < kInnerItems) {
         items.GuideTo(0, kInnerItems, 1);
         Mission_DrawCueBallGuided(device, 1, 1);
-        if (layerCount >= 25) Request(MSG_THE_INTERCEPTORS);
+        if (layerCount >= 25) VoiceQueue_Request(MSG_THE_INTERCEPTORS);
     } else if (layerCount < kLayerBoxes) {
         items.GuideTo(kLayerStart, kItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
-        Request(MSG_SECOND_OBJECTIVE);
+        VoiceQueue_Request(MSG_SECOND_OBJECTIVE);
     } else if (pickupsGone < pickups.count) {
         pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);

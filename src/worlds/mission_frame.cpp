@@ -170,7 +170,7 @@ void Mission_RunGroup(ObjectiveGroup* group, int finished) {
 }
 
 void Mission_Complete(const MissionConstants& m) {
-    if (m.completeMessage >= 0 && m.completeMessage < VOICE_SLOTS) g_voiceRequested[m.completeMessage] = 1;
+    if (m.completeMessage >= 0 && m.completeMessage < VOICE_SLOTS) VoiceQueue_Request(m.completeMessage);
     g_worldComplete = 1;
     if (m.progress > 0 && g_playerRoster.activeMission < m.progress) g_playerRoster.activeMission = m.progress;
 }

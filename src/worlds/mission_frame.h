@@ -11,7 +11,7 @@
 // The script (the mission's objective logic) runs inside the render, after the sky and before the
 // space dust and the objects; it draws the cue ball itself (Mission_DrawCueBall...), points the
 // guide with a GuideSearch, runs its objective groups (Mission_RunGroup), requests voice messages
-// (g_voiceRequested) and ends the mission with Mission_Complete.
+// (VoiceQueue_Request) and ends the mission with Mission_Complete.
 #pragma once
 #include <cstdint>
 
