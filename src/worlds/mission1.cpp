@@ -26,11 +26,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
 
-constexpr int kRingSlots = 25;
-constexpr int kRingObjects = 30;
+constexpr int kRings = 10;  // objects on each ring
+constexpr int kRingObjects = 3 * kRings;
 constexpr int kGroupMembers = 12;  // four pyramids, then eight boxes
-constexpr int kGroupBoxFirst = 26;
-constexpr int kGroupPyramidFirst = 4;
 
 // A table entry that makes up an objective.
 struct Item {
@@ -56,9 +54,8 @@ enum Message {
 WorldObjectCounts n;
 
 // The module's objective state.
-double ringCount;                             // N; the script uses its integer part
-double ringPositions[3][kRingSlots][3];       // rings A, B and C
-Item ringItems[3][kRingSlots];
+double ringPositions[3][kRings][3];  // rings A, B and C
+Item ringItems[3][kRings];
 double ringObjectivePositions[kRingObjects][3];  // in creation order: the ring interceptors' guard points
 int* ringObjectiveCounters[kRingObjects];        // and the counters of their trigger lists
 int ringObjectiveCount;
@@ -70,7 +67,6 @@ int* groupBoxCounters[8];
 int* groupPyramidCounters[4];
 
 void ResetState() {
-    ringCount = 0.0;
     for (auto& ring : ringPositions)
         for (auto& p : ring) p[0] = p[1] = p[2] = 0.0;
     for (auto& ring : ringItems)
@@ -87,7 +83,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    1,
     "WORLDFIVE",
     "voices/campaign1/Campaign1b.voc",
     100,
@@ -122,13 +117,11 @@ void AddRingObjective(const double at[3], int* counter) {
 // and third turned about y by 120 and 240 degrees: a lattice at index 0, a pyramid at 5, boxes
 // elsewhere, the three boxes of one index in one hue.
 void BuildRings() {
-    ringCount = 10.0;
-    const int rings = static_cast<int>(ringCount);
     const double tiltSin = std::sin(15.0 * kDegree), tiltCos = std::cos(15.0 * kDegree);
     const double turns[3] = {0.0, 120.0 * kDegree, 240.0 * kDegree};
     float hue = 0.0f;
     int i = 0;
-    for (double b = 0.0; b < 2.0 * kPi - 0.001 && i < rings; b += 2.0 * kPi / ringCount, ++i) {
+    for (double b = 0.0; b < 2.0 * kPi - 0.001 && i < kRings; b += 2.0 * kPi / kRings, ++i) {
         const double a[3] = {3000.0 + 2000.0 * std::cos(b), 2000.0 * tiltSin * std::sin(b),
                              2000.0 * tiltCos * std::sin(b)};
         for (int r = 0; r < 3; ++r) {
@@ -190,6 +183,7 @@ void BuildStageTwo() {
 // Four pyramids in a square and eight boxes in a ring around them at height -4400, the group that
 // runs against the clock, and its sixteen guards.
 void BuildTimedObjective() {
+    const int pyramidFirst = n.pyramids;
     int m = 0;
     for (double x : {-400.0, 400.0})
         for (double z : {-400.0, 400.0}) {
@@ -200,6 +194,7 @@ void BuildTimedObjective() {
             Copy(groupPositions[m], at);
             ++m;
         }
+    const int boxFirst = n.ballBoxes;
     float hue = 0.0f;
     int j = 0;
     for (double a = 0.0; a < 2.0 * kPi - 0.05 && j < 8; a += 45.0 * kDegree, ++j) {
@@ -212,11 +207,11 @@ void BuildTimedObjective() {
     }
 
     group.active = 0;
-    group.boxFirst = kGroupBoxFirst;
-    group.boxEnd = kGroupBoxFirst + 8;
+    group.boxFirst = boxFirst;
+    group.boxEnd = boxFirst + 8;
     group.latticeFirst = group.latticeEnd = 0;
-    group.pyramidFirst = kGroupPyramidFirst;
-    group.pyramidEnd = kGroupPyramidFirst + 4;
+    group.pyramidFirst = pyramidFirst;
+    group.pyramidEnd = pyramidFirst + 4;
     group.interceptorFirst = n.interceptors;
     group.interceptorEnd = n.interceptors + 16;
     group.retrieverFirst = group.retrieverEnd = 0;
@@ -255,7 +250,7 @@ void BuildTimedObjective() {
 // up to the second stage, down to the timed objective and back to where the player's craft waits.
 void WriteIntroKeys() {
     static const double kOrigin[3] = {0.0, 0.0, 0.0};
-    auto A = [](int i) { return ringPositions[0][i % 10]; };
+    auto A = [](int i) { return ringPositions[0][i % kRings]; };
     const double introCraft[3] = {0.0, 0.0, 160.0};
     IntroKeys keys;
     keys.Add(0, g_craftStartPos, kOrigin);
@@ -346,19 +341,17 @@ int Tally(const Item* items, int count) {
     return t;
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
 bool Playing(int message) { return (Sound_GetStatus(g_voiceSlots[message]) & 1) != 0; }
 
-void RingStage(GfxDevice* device, int ringSum, int completeRings, int rings) {
-    if (completeRings == 1) Request(MSG_FIRST_RING);
-    if (completeRings == 2) Request(MSG_ONE_RING);
-    if (g_playerCraft->engaged) Request(MSG_REMEMBER);
+void RingStage(GfxDevice* device, int ringSum, int completeRings) {
+    if (completeRings == 1) VoiceQueue_Request(MSG_FIRST_RING);
+    if (completeRings == 2) VoiceQueue_Request(MSG_ONE_RING);
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_REMEMBER);
     GuideSearch search;
     // The ball starts at the origin, which leads until the first ring object is passed.
     static const double kOrigin[3] = {0.0, 0.0, 0.0};
     if (ringSum == 0) search.Consider(kOrigin);
-    for (int i = 0; i < rings; ++i)
+    for (int i = 0; i < kRings; ++i)
         for (int r = 0; r < 3; ++r)
             if (!ringItems[r][i].Passed()) search.Consider(ringPositions[r][i]);
     search.WriteSlot(0);
@@ -378,12 +371,13 @@ void StageTwo(GfxDevice* device) {
     search.WriteSlot(0);
     Mission_DrawCueBallGuided(device, 0, 1);
 
-    Request(MSG_NOW_TAKE);
-    if ((lattice->hitThisUpdate || pyramid->hitThisUpdate) && g_voicePlayed[MSG_NOW_TAKE]) Request(MSG_USE_THE_SECOND);
+    VoiceQueue_Request(MSG_NOW_TAKE);
+    if ((lattice->hitThisUpdate || pyramid->hitThisUpdate) && g_voicePlayed[MSG_NOW_TAKE])
+        VoiceQueue_Request(MSG_USE_THE_SECOND);
     const bool secondDone = g_voicePlayed[MSG_USE_THE_SECOND] && !Playing(MSG_USE_THE_SECOND);
-    if (lattice->hitThisUpdate && secondDone) Request(MSG_TEN_COLLISIONS);
-    if (pyramid->hitThisUpdate && secondDone) Request(MSG_TAKE_OUT);
-    if ((right->hitFlag || left->hitFlag) && g_voicePlayed[MSG_NOW_TAKE]) Request(MSG_USE_THE_PRIMARY);
+    if (lattice->hitThisUpdate && secondDone) VoiceQueue_Request(MSG_TEN_COLLISIONS);
+    if (pyramid->hitThisUpdate && secondDone) VoiceQueue_Request(MSG_TAKE_OUT);
+    if ((right->hitFlag || left->hitFlag) && g_voicePlayed[MSG_NOW_TAKE]) VoiceQueue_Request(MSG_USE_THE_PRIMARY);
 }
 
 void TimedStage(GfxDevice* device, bool earlierDone) {
@@ -395,22 +389,21 @@ void TimedStage(GfxDevice* device, bool earlierDone) {
     search.WriteSlot(0);
     Mission_DrawCueBallGuided(device, 0, 0);
 
-    if (earlierDone) Request(MSG_ONE_OBJECTIVE);
-    if (g_voicePlayed[MSG_ONE_OBJECTIVE] && g_cueBall->haloLevel > 0.99f) Request(MSG_USE_BOTH);
+    if (earlierDone) VoiceQueue_Request(MSG_ONE_OBJECTIVE);
+    if (g_voicePlayed[MSG_ONE_OBJECTIVE] && g_cueBall->haloLevel > 0.99f) VoiceQueue_Request(MSG_USE_BOTH);
     for (int k = 0; k < 4; ++k)
-        if (g_interceptors[k] && g_interceptors[k]->lifeState == OBJECT_DYING) Request(MSG_INTERCEPTOR);
+        if (g_interceptors[k] && g_interceptors[k]->lifeState == OBJECT_DYING) VoiceQueue_Request(MSG_INTERCEPTOR);
 }
 
 void Script(GfxDevice* device) {
     Mission_RunGroup(&group, Mission_GroupFinished(group));
-    if (g_voicePlayed[MSG_REMEMBER] && g_cueBall->haloLevel > 0.5f) Request(MSG_YOUR_CUE);
+    if (g_voicePlayed[MSG_REMEMBER] && g_cueBall->haloLevel > 0.5f) VoiceQueue_Request(MSG_YOUR_CUE);
 
-    const int rings = static_cast<int>(ringCount);
     int ringSum = 0, completeRings = 0;
     for (int r = 0; r < 3; ++r) {
-        const int passed = Tally(ringItems[r], rings);
+        const int passed = Tally(ringItems[r], kRings);
         ringSum += passed;
-        if (passed == rings) ++completeRings;
+        if (passed == kRings) ++completeRings;
     }
     const int stageTwoTally = Tally(stageTwo, 4);
     const int groupTally = Tally(groupItems, kGroupMembers);
@@ -421,12 +414,12 @@ void Script(GfxDevice* device) {
         return;
     }
     const int running = group.active;
-    if (ringSum < 3 * rings && !running) {
-        RingStage(device, ringSum, completeRings, rings);
+    if (ringSum < kRingObjects && !running) {
+        RingStage(device, ringSum, completeRings);
     } else if (stageTwoTally < 4 && !running) {
         StageTwo(device);
     } else if (groupTally < kGroupMembers || running) {
-        TimedStage(device, ringSum >= 3 * rings && stageTwoTally == 4);
+        TimedStage(device, ringSum >= kRingObjects && stageTwoTally == 4);
     } else {
         Mission_DrawCueBall(device, g_guideTarget[2], 1000000.0, 2000000.0, g_guideAxisScale[0]);
         Mission_Complete(kMission);

@@ -54,20 +54,15 @@ enum Message {
 
 WorldObjectCounts n;
 
-// A run of the objective list that makes up one stage (its target and counter entries share
-// their indices).
+// A run of the objective list that makes up one stage.
 struct Stage {
     int first;
     int members;
 };
 
-// The objective list: where each item stands (copied when it was made; the guards' and thieves'
-// guard, rest and hunt points point here), the counter that measures it (the guards' and
-// thieves' trigger lists point here) and the count at which it is finished.
-double targets[kEntrySlots][3];
-int* counters[kEntrySlots];
-int thresholds[kEntrySlots];
-int entryCount;
+// The objective list: the guards' and thieves' guard, rest and hunt points point into its
+// positions, their trigger lists and the junction's pickups into its counters.
+MissionObjectives<kEntrySlots> objectives;
 Stage square, boxChain, junction, bumperChain, cube;
 // The four pickups: their states and where they wait.
 MissionPickups<kPickupSlots> pickups;
@@ -78,10 +73,7 @@ int cubeUnlockCount;
 ObjectiveGroup squareGroup, cubeGroup;
 
 void ResetState() {
-    for (auto& p : targets) p[0] = p[1] = p[2] = 0.0;
-    for (int*& c : counters) c = nullptr;
-    for (int& t : thresholds) t = 0;
-    entryCount = 0;
+    objectives.Reset();
     square = boxChain = junction = bumperChain = cube = Stage{};
     pickups.Reset();
     for (int*& c : cubeUnlock) c = nullptr;
@@ -90,7 +82,6 @@ void ResetState() {
 }
 
 const MissionConstants kMission = {
-    2,
     "WORLDSIX",
     "voices/Mission2/Mission2Briefing11_8.voc",
     90,
@@ -114,16 +105,11 @@ using vec::Offset;
 
 // An item joins the objective list (and the stage that is being built).
 void AddEntry(Stage& stage, const double at[3], int* counter, int threshold) {
-    if (entryCount >= kEntrySlots) return;
-    Copy(targets[entryCount], at);
-    counters[entryCount] = counter;
-    thresholds[entryCount] = threshold;
-    ++entryCount;
-    ++stage.members;
+    if (objectives.Add(at, counter, threshold) >= 0) ++stage.members;
 }
 
 void BeginStage(Stage& stage) {
-    stage.first = entryCount;
+    stage.first = objectives.count;
     stage.members = 0;
 }
 
@@ -152,17 +138,19 @@ void AddPickup(const double at[3], int** unlock, int unlockCount, int threshold)
 // The sum of a stage's thresholds: every item finished.
 int StageTotal(const Stage& s) {
     int t = 0;
-    for (int i = s.first; i < s.first + s.members; ++i) t += thresholds[i];
+    for (int i = s.first; i < s.first + s.members; ++i) t += objectives.fullCounts[i];
     return t;
 }
 
-TriggerList StageList(const Stage& s) { return TriggerList{1, &counters[s.first], s.members, StageTotal(s)}; }
+TriggerList StageList(const Stage& s) {
+    return TriggerList{1, &objectives.counters[s.first], s.members, StageTotal(s)};
+}
 // The list of one item alone.
-TriggerList ItemList(int entry) { return TriggerList{1, &counters[entry], 1, thresholds[entry]}; }
+TriggerList ItemList(int entry) { return TriggerList{1, &objectives.counters[entry], 1, objectives.fullCounts[entry]}; }
 
 // A guard of a whole stage: it fires harder as the stage fills and goes when it is done.
 void AddStageGuard(const double at[3], const Stage& s) {
-    InterceptorParams p = World_GuardParams(at, &targets[s.first], s.members, 4.0f);
+    InterceptorParams p = World_GuardParams(at, &objectives.positions[s.first], s.members, 4.0f);
     p.fireRamp = StageList(s);
     p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
@@ -175,8 +163,8 @@ void AddStageGuard(const double at[3], const Stage& s) {
 // goes with its box.
 void AddBoxGuard(const Stage& s, int entry, float wander) {
     double at[3];
-    Offset(at, targets[entry], 0.0, 200.0, 0.0);
-    InterceptorParams p = World_GuardParams(at, &targets[s.first], s.members, wander);
+    Offset(at, objectives.positions[entry], 0.0, 200.0, 0.0);
+    InterceptorParams p = World_GuardParams(at, &objectives.positions[s.first], s.members, wander);
     p.fireRamp = StageList(s);
     p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
@@ -188,20 +176,14 @@ void AddBoxGuard(const Stage& s, int entry, float wander) {
 // A thief of a stage, above one of its items: it rests at the item, hunts the ball near any item
 // of the stage, carries it to the dumpster, speeds up as the stage fills and goes with its item.
 void AddThief(const Stage& s, int entry, double above, float hue) {
-    RetrieverParams p{};
-    Offset(p.position, targets[entry], 0.0, above, 0.0);
-    p.dropTarget = g_dumpsters[0];
-    p.restPoints = &targets[entry];
-    p.restCount = 1;
-    p.huntPoints = &targets[s.first];
-    p.huntCount = s.members;
-    p.hue = hue;
-    p.speedFactor = 0.0f;
+    double at[3];
+    Offset(at, objectives.positions[entry], 0.0, above, 0.0);
+    RetrieverParams p = World_RetrieverParams(at, g_dumpsters[0], &objectives.positions[entry], 1,
+                                              &objectives.positions[s.first], s.members, hue, 2.0f);
     p.speedRamp = StageList(s);
     p.rampMinimum = 0.0f;
     p.rampMaximum = 1.0f;
     p.destroy = ItemList(entry);
-    p.intensity = 2.0f;
     World_AddRetriever(p);
 }
 
@@ -219,7 +201,7 @@ void BuildSquare() {
 
 // The four guards of a chain, above, below and beside its first item.
 void AddChainGuards(const Stage& s, const double (&offsets)[4][3]) {
-    const double* first = targets[s.first];
+    const double* first = objectives.positions[s.first];
     for (const auto& o : offsets) {
         double at[3];
         Offset(at, first, o[0], o[1], o[2]);
@@ -254,8 +236,8 @@ void BuildBoxChain() {
 // pickups they unlock and their four thieves.
 void BuildJunction(double S[3]) {
     const double* beacon = g_checkpoints[0]->position;
-    const double* last = targets[boxChain.first + boxChain.members - 1];
-    const double* beforeLast = targets[boxChain.first + boxChain.members - 2];
+    const double* last = objectives.positions[boxChain.first + boxChain.members - 1];
+    const double* beforeLast = objectives.positions[boxChain.first + boxChain.members - 2];
     for (int i = 0; i < 3; ++i) S[i] = beacon[i] + 2.0 * (last[i] - beforeLast[i]);
 
     BeginStage(junction);
@@ -270,9 +252,9 @@ void BuildJunction(double S[3]) {
     AddPyramid(junction, at, 6, 0, 1.0f);
 
     Offset(at, S, 0, 400, 0);
-    AddPickup(at, &counters[junction.first], 2, 2 * kLatticeThreshold);
+    AddPickup(at, &objectives.counters[junction.first], 2, 2 * kLatticeThreshold);
     Offset(at, S, 0, -400, 0);
-    AddPickup(at, &counters[junction.first + 2], 2, 2 * kPyramidThreshold);
+    AddPickup(at, &objectives.counters[junction.first + 2], 2, 2 * kPyramidThreshold);
 
     static const float kHues[4] = {0.0f, 1.0f, 2.0f, 4.0f};
     for (int k = 0; k < 4; ++k) AddThief(junction, junction.first + k, 400.0, kHues[k]);
@@ -313,7 +295,7 @@ void BuildBumperChain(const double S[3]) {
 // and lattices on its corners, the two pickups they unlock, a guard over each box and a thief over
 // each cluster.
 void BuildCube(double C[3]) {
-    const double* last = targets[bumperChain.first + bumperChain.members - 1];
+    const double* last = objectives.positions[bumperChain.first + bumperChain.members - 1];
     const double* beacon = g_checkpoints[1]->position;
     for (int i = 0; i < 3; ++i) C[i] = last[i] + 4.0 * (beacon[i] - last[i]);
 
@@ -338,10 +320,10 @@ void BuildCube(double C[3]) {
     AddLattice(cube, at, 6, 0, 1.0f);
 
     const int first = cube.first;
-    cubeUnlock[0] = counters[first + 1];  // the pyramids
-    cubeUnlock[1] = counters[first + 3];
-    cubeUnlock[2] = counters[first + 5];  // the lattices
-    cubeUnlock[3] = counters[first + 7];
+    cubeUnlock[0] = objectives.counters[first + 1];  // the pyramids
+    cubeUnlock[1] = objectives.counters[first + 3];
+    cubeUnlock[2] = objectives.counters[first + 5];  // the lattices
+    cubeUnlock[3] = objectives.counters[first + 7];
     cubeUnlockCount = 4;
     Offset(at, C, 0, 0, 400);
     AddPickup(at, &cubeUnlock[0], 2, 2 * kPyramidThreshold);
@@ -430,9 +412,9 @@ void WriteIntroKeys(const double S[3], const double C[3]) {
     }
 
     // Along the box chain to the first beacon.
-    const int chain = boxChain.first;
-    for (int j = 0; j <= 8; ++j) keys.Add(40495 + 2601 * j / 9, targets[chain + j], targets[chain + 1 + j]);
-    keys.Add(43096, targets[chain + 9], beacon0);
+    const double(*chain)[3] = &objectives.positions[boxChain.first];
+    for (int j = 0; j <= 8; ++j) keys.Add(40495 + 2601 * j / 9, chain[j], chain[1 + j]);
+    keys.Add(43096, chain[9], beacon0);
     Copy(base, keys.Eye(41));
     for (int m = 1; m <= 6; ++m) {
         Mission_OrbitEye(base, beacon0, 1.0 - 0.05 * m, 0.0, -15.0 * d * m, 30.0 * d * m, eye);
@@ -450,7 +432,7 @@ void WriteIntroKeys(const double S[3], const double C[3]) {
         keys.Add(49096 + 1000 * m, eye, S);
     }
     double abovePyramid[3];
-    Offset(abovePyramid, targets[junction.first + 2], 0.0, 400.0, 0.0);
+    Offset(abovePyramid, objectives.positions[junction.first + 2], 0.0, 400.0, 0.0);
     Copy(base, keys.Eye(56));
     for (int m = 1; m <= 9; ++m) {
         Mission_OrbitEye(base, abovePyramid, std::pow(0.8, m), 0.0, -15.0 * d * m, 30.0 * d * m, eye);
@@ -472,9 +454,9 @@ void WriteIntroKeys(const double S[3], const double C[3]) {
     }
 
     // Along the bumper chain to the second beacon and around the cube.
-    const int bumpers = bumperChain.first;
-    for (int j = 0; j <= 9; ++j) keys.Add(79493 + 211 * j, targets[bumpers + j], targets[bumpers + 1 + j]);
-    keys.Add(81603, targets[bumpers + 10], beacon1);
+    const double(*bumpers)[3] = &objectives.positions[bumperChain.first];
+    for (int j = 0; j <= 9; ++j) keys.Add(79493 + 211 * j, bumpers[j], bumpers[1 + j]);
+    keys.Add(81603, bumpers[10], beacon1);
     Copy(base, keys.Eye(100));
     for (int m = 1; m <= 3; ++m) {
         Mission_OrbitEye(base, beacon1, 0.8 - 0.03 * m, 7.5 * d * m, 0.0, -15.0 * d * m, eye);
@@ -505,13 +487,7 @@ void WriteIntroKeys(const double S[3], const double C[3]) {
 
 // ---- The objective script ----
 
-bool Done(int entry) { return *counters[entry] >= thresholds[entry]; }
-
-int Finished(const Stage& s) {
-    int f = 0;
-    for (int i = s.first; i < s.first + s.members; ++i) f += Done(i);
-    return f;
-}
+int Finished(const Stage& s) { return objectives.CountDone(s.first, s.first + s.members); }
 
 // Boxes of the table whose automatic completion has run (or that are all converted).
 int PassedBoxes(int first, int end) {
@@ -520,15 +496,8 @@ int PassedBoxes(int first, int end) {
     return p;
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
 // Slot 0 to the nearest unfinished item of the stage.
-void GuideTo(const Stage& s) {
-    GuideSearch search;
-    for (int i = s.first; i < s.first + s.members; ++i)
-        if (!Done(i)) search.Consider(targets[i]);
-    search.WriteSlot(0);
-}
+void GuideTo(const Stage& s) { objectives.GuideTo(s.first, s.first + s.members, 0); }
 
 void Script(GfxDevice* device) {
     const int squareDone = Finished(square);
@@ -543,22 +512,22 @@ void Script(GfxDevice* device) {
     Mission_RunGroup(&cubeGroup, cubeDone);
 
     const CountdownClock& clock = g_countdownClock;
-    if (clock.active) Request(MSG_TIMER_INIT);
-    if (PassedBoxes(0, 4) > 0) Request(MSG_FIRST_BOX);
+    if (clock.active) VoiceQueue_Request(MSG_TIMER_INIT);
+    if (PassedBoxes(0, 4) > 0) VoiceQueue_Request(MSG_FIRST_BOX);
     // A clock at rest keeps the values of its last run, and every expiry leaves it below zero:
     // only a running clock can be short of time.
-    if (clock.active && clock.remaining / (clock.total - clock.base) < 0.1) Request(MSG_TIME_CRITICAL);
-    if (PassedBoxes(0, 4) == 4) Request(MSG_FIRST_OBJECTIVE);
-    if (clock.expired) Request(MSG_TIME_EXPIRED);
-    if (PassedBoxes(4, 14) == 10) Request(MSG_REMEMBER_TO);
+    if (clock.active && clock.remaining / (clock.total - clock.base) < 0.1) VoiceQueue_Request(MSG_TIME_CRITICAL);
+    if (PassedBoxes(0, 4) == 4) VoiceQueue_Request(MSG_FIRST_OBJECTIVE);
+    if (clock.expired) VoiceQueue_Request(MSG_TIME_EXPIRED);
+    if (PassedBoxes(4, 14) == 10) VoiceQueue_Request(MSG_REMEMBER_TO);
     const CueBall& ball = *g_cueBall;
-    if (ball.towState != CUEBALL_FREE) Request(MSG_RECAPTURE);
-    if (Geometry_Distance2(ball.position, ball.anchor) > 2560000.0) Request(MSG_IF_YOU_CANT);
-    if (ball.justReleased) Request(MSG_CUE_BALL_REACQUIRED);
-    if (ball.towState == CUEBALL_DUMPED) Request(MSG_CUE_BALL_UNMADE);
+    if (ball.towState != CUEBALL_FREE) VoiceQueue_Request(MSG_RECAPTURE);
+    if (Geometry_Distance2(ball.position, ball.anchor) > 2560000.0) VoiceQueue_Request(MSG_IF_YOU_CANT);
+    if (ball.justReleased) VoiceQueue_Request(MSG_CUE_BALL_REACQUIRED);
+    if (ball.towState == CUEBALL_DUMPED) VoiceQueue_Request(MSG_CUE_BALL_UNMADE);
     if (WorldObjects_Passed(OBJECTIVE_PYRAMID, 0) && WorldObjects_Passed(OBJECTIVE_PYRAMID, 1) &&
         WorldObjects_Passed(OBJECTIVE_LATTICE, 0) && WorldObjects_Passed(OBJECTIVE_LATTICE, 1))
-        Request(MSG_SECOND_TDS);
+        VoiceQueue_Request(MSG_SECOND_TDS);
 
     // The guide leads through the stages in order; while the cube's clock runs it stays there.
     const bool cubeRuns = cubeGroup.active != 0;
@@ -572,7 +541,7 @@ void Script(GfxDevice* device) {
         GuideTo(bumperChain);
     } else if (cubeDone < cube.members) {
         GuideTo(cube);
-        if (!cubeRuns) Request(MSG_ONE_OBJECTIVE);
+        if (!cubeRuns) VoiceQueue_Request(MSG_ONE_OBJECTIVE);
     } else if (pickupsGone < pickups.count) {
         pickups.GuideTo(0);
     } else {

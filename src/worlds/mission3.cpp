@@ -41,26 +41,19 @@ enum Message { MSG_KEEP_GOING, MSG_COMPLETE };
 
 WorldObjectCounts n;
 
-// The objective list in creation order, the 72 boxes then the 6 pyramids: where each stands, its
-// counter (converted balls, exploded elements) and the count at which it is done. The guards'
-// guard points and trigger lists point into the positions and the counters.
-double objectivePositions[kObjectives][3];
-int* objectiveCounters[kObjectives];
-int objectiveThresholds[kObjectives];
-int objectiveCount;
+// The objective list in creation order, the 72 boxes then the 6 pyramids, measured by their
+// converted balls and exploded elements. The guards' guard points and trigger lists point into
+// its positions and its counters.
+MissionObjectives<kObjectives> objectives;
 // The spare balls: each one's state and where it waits.
 MissionPickups<kPickups> pickups;
 
 void ResetState() {
-    for (auto& p : objectivePositions) p[0] = p[1] = p[2] = 0.0;
-    for (int*& c : objectiveCounters) c = nullptr;
-    for (int& t : objectiveThresholds) t = 0;
-    objectiveCount = 0;
+    objectives.Reset();
     pickups.Reset();
 }
 
 const MissionConstants kMission = {
-    3,
     "EARTHLIGHTS",
     "voices/Mission3/Mission3Briefing_11_8.voc",
     90,
@@ -79,22 +72,10 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-using vec::Copy;
-
-void AddObjective(const double at[3], int* counter, int threshold) {
-    if (objectiveCount >= kObjectives) return;
-    Copy(objectivePositions[objectiveCount], at);
-    objectiveCounters[objectiveCount] = counter;
-    objectiveThresholds[objectiveCount] = threshold;
-    ++objectiveCount;
-}
-
-bool Done(int k) { return *objectiveCounters[k] >= objectiveThresholds[k]; }
-
-const double* Box(int k) { return objectivePositions[k]; }
-const double* Pyramid(int j) { return objectivePositions[kBoxes + j]; }
-int** BoxCounters() { return &objectiveCounters[0]; }
-int** PyramidCounter(int j) { return &objectiveCounters[kBoxes + j]; }
+const double* Box(int k) { return objectives.positions[k]; }
+const double* Pyramid(int j) { return objectives.positions[kBoxes + j]; }
+int** BoxCounters() { return &objectives.counters[0]; }
+int** PyramidCounter(int j) { return &objectives.counters[kBoxes + j]; }
 
 // The helix: every 5 degrees round the torus a box, each a sixth of a turn further round the tube
 // of radius 800, so the boxes wind twelve times round the tube; the hues repeat every nine boxes.
@@ -106,7 +87,7 @@ void BuildHelix() {
         const double at[3] = {kTorusCentre[0] + r * std::sin(a), kTorusCentre[1] + 800.0 * std::sin(b),
                               kTorusCentre[2] + r * std::cos(a)};
         BallBox* box = World_AddBox(n.ballBoxes, at, 2.0f, hue, 4, 96);
-        AddObjective(at, &box->convertedCount, box->ballCount);
+        objectives.Add(at, &box->convertedCount, box->ballCount);
         hue += 0.6666667f;
         if (hue >= 6.0f) hue -= 6.0f;
     }
@@ -119,7 +100,7 @@ void BuildPyramids() {
         const double at[3] = {kTorusCentre[0] + kTorusRadius * std::sin(a), kTorusCentre[1],
                               kTorusCentre[2] + kTorusRadius * std::cos(a)};
         BumperPyramid* p = World_AddPyramid(n.pyramids, at, 24, 0, 0, 72, 1.0f);
-        AddObjective(at, &p->explodedCount, p->elementCount);
+        objectives.Add(at, &p->explodedCount, p->elementCount);
         const double above[3] = {at[0], at[1] + 800.0, at[2]};
         World_AddCheckpoint(n.checkpoints, above);
     }
@@ -131,8 +112,8 @@ void BuildPyramids() {
 void BuildGuards(Dumpster* dumpster) {
     for (int j = 0; j < kPyramids; ++j) {
         const double* pyramid = Pyramid(j);
-        RetrieverParams r = World_RetrieverParams(pyramid, dumpster, &objectivePositions[kBoxes + j], 1,
-                                                  &objectivePositions[kBoxes + j], 1, static_cast<float>(j), 1.0f);
+        RetrieverParams r = World_RetrieverParams(pyramid, dumpster, &objectives.positions[kBoxes + j], 1,
+                                                  &objectives.positions[kBoxes + j], 1, static_cast<float>(j), 1.0f);
         r.position[1] += 300.0;
         r.speedRamp = TriggerList{1, PyramidCounter(j), 1, 120};  // it sets the speed factor before every use
         r.rampMinimum = 0.0f;
@@ -141,7 +122,7 @@ void BuildGuards(Dumpster* dumpster) {
         World_AddRetriever(r);
 
         const double over[3] = {Box(12 * j)[0], Box(12 * j)[1] + 200.0, Box(12 * j)[2]};
-        InterceptorParams i = World_GuardParams(over, objectivePositions, kBoxes, 4.0f);
+        InterceptorParams i = World_GuardParams(over, objectives.positions, kBoxes, 4.0f);
         i.fireRamp = TriggerList{1, BoxCounters(), kBoxes, kBoxes * 128};
         i.rampMinimum = 0.0f;
         i.rampMaximum = 1.0f;
@@ -196,17 +177,13 @@ void WriteIntroKeys() {
 // Every frame, the fly-by included: the guide leads to the nearest open box or pyramid, then to the
 // nearest spare ball left; all done and all three collected completes the mission.
 void Script(GfxDevice* device) {
-    int done = 0;
-    for (int k = 0; k < objectiveCount; ++k) done += Done(k);
+    const int done = objectives.CountDone(0, kObjectives);
     const int gone = pickups.Gone();
 
-    if (g_playerCraft->engaged) g_voiceRequested[MSG_KEEP_GOING] = 1;
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_KEEP_GOING);
 
     if (done < kObjectives) {
-        GuideSearch search;
-        for (int k = 0; k < objectiveCount; ++k)
-            if (!Done(k)) search.Consider(objectivePositions[k]);
-        search.WriteSlot(0);
+        objectives.GuideTo(0, kObjectives, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
     } else if (gone >= kPickups) {
         Mission_DrawCueBallGuided(device, 1, 1, 1000.0);

@@ -40,11 +40,8 @@ constexpr int kStepTen = 10;
 constexpr int kHubOneItems = 8;   // six boxes, the pyramid, the lattice
 constexpr int kHubTwoItems = 7;   // the box, six clusters
 constexpr int kSpiralItems = kSteps * kArms;
-constexpr int kTargetSlots = kHubOneItems + kSpiralItems + kHubTwoItems;
 constexpr int kHubSlots = kHubOneItems + kHubTwoItems;
-constexpr int kStepTenSlots = 3;
 constexpr int kPickupSlots = 2;
-constexpr int kFirstSpiralTarget = kHubOneItems;
 
 const char* const kMessages[] = {
     "voices/Mission4/Msg0TakeTheClosest_11_8.voc", "voices/Mission4/Msg1NowTakeOut_11_8.voc",
@@ -55,50 +52,27 @@ enum Message { MSG_TAKE_THE_CLOSEST, MSG_NOW_TAKE_OUT, MSG_THIS_SPIRAL, MSG_ENEM
 
 WorldObjectCounts n;
 
-// Where every objective item stands, in creation order: the hub-1 items, the spiral, the hub-2
-// items. Guards rest, hunt and guard at these entries, so none moves once written.
-double targets[kTargetSlots][3];
-int targetCount;
-// The hub items' counters with their full counts beside them; the hubs' trigger lists point into it.
-int* hubCounters[kHubSlots];
-int hubThresholds[kHubSlots];
-int hubCount;
-// The spiral items: where each stands, its counter and its full count.
-double spiralPositions[kSpiralItems][3];
-int* spiralCounters[kSpiralItems];
-int spiralThresholds[kSpiralItems];
-int spiralCount;
-// The counters of step 10's lattice, pyramid and box, which the guards there point into.
-int* stepTenCounters[kStepTenSlots];
-int stepTenCount;
+// The objective items, each list in creation order: the hub-1 items then the hub-2 items (the
+// hub-2 box first), and the spiral's, three a step. Guards rest, hunt and guard at their
+// positions and their trigger lists and the spare balls' locks point into their counters.
+MissionObjectives<kHubSlots> hubs;
+MissionObjectives<kSpiralItems> spiral;
 // The two spare balls: each one's state and where it waits.
 MissionPickups<kPickupSlots> pickups;
 int stepTenDumpster;  // its slot in g_dumpsters
-int hubTwoTarget;     // the target entry of the hub-2 box
 ObjectiveGroup groupOne;  // hub 1 against the clock
 ObjectiveGroup groupTwo;  // the hub-2 box against the clock
 
 void ResetState() {
-    for (auto& p : targets) p[0] = p[1] = p[2] = 0.0;
-    targetCount = 0;
-    for (int*& c : hubCounters) c = nullptr;
-    for (int& t : hubThresholds) t = 0;
-    hubCount = 0;
-    for (auto& p : spiralPositions) p[0] = p[1] = p[2] = 0.0;
-    for (int*& c : spiralCounters) c = nullptr;
-    for (int& t : spiralThresholds) t = 0;
-    spiralCount = 0;
-    for (int*& c : stepTenCounters) c = nullptr;
-    stepTenCount = 0;
+    hubs.Reset();
+    spiral.Reset();
     pickups.Reset();
     stepTenDumpster = 0;
-    hubTwoTarget = 0;
     groupOne = ObjectiveGroup{};
     groupTwo = ObjectiveGroup{};
 }
 
 const MissionConstants kMission = {
-    4,
     "WORLDFOUR",
     "voices/Mission4/Mission4Briefing11_8.voc",
     90,
@@ -117,42 +91,12 @@ const MissionConstants kMission = {
     ResetState,
 };
 
-using vec::Copy;
 using vec::Offset;
-
-// The target entry written: a copy of the item's position.
-double* AddTarget(const double at[3]) {
-    if (targetCount >= kTargetSlots) return targets[kTargetSlots - 1];
-    Copy(targets[targetCount], at);
-    return targets[targetCount++];
-}
-
-void AddHubItem(int* counter, int threshold) {
-    if (hubCount >= kHubSlots) return;
-    hubCounters[hubCount] = counter;
-    hubThresholds[hubCount] = threshold;
-    ++hubCount;
-}
-
-// The item's target entry, for the guards that guard it alone.
-double (*AddSpiralItem(const double at[3], int* counter, int threshold))[3] {
-    if (spiralCount < kSpiralItems) {
-        Copy(spiralPositions[spiralCount], at);
-        spiralCounters[spiralCount] = counter;
-        spiralThresholds[spiralCount] = threshold;
-        ++spiralCount;
-    }
-    AddTarget(at);
-    return &targets[targetCount - 1];
-}
 
 void AddPickup(const double at[3], int** unlock, int unlockCount, int threshold) {
     SparePickup* p = World_AddPickup(n.pickups, at, TriggerList{1, unlock, unlockCount, threshold});
     pickups.Add(p, at);
 }
-
-bool HubDone(int k) { return *hubCounters[k] >= hubThresholds[k]; }
-bool SpiralDone(int k) { return *spiralCounters[k] >= spiralThresholds[k]; }
 
 BallBox* AddBox(const double at[3], float hue, int conversionLimit, int autoComplete = 96) {
     return World_AddBox(n.ballBoxes, at, 2.0f, hue, conversionLimit, autoComplete);
@@ -172,34 +116,31 @@ void BuildHubOne() {
         double at[3];
         Offset(at, c, 1200.0 * std::cos(a), 0.0, 1200.0 * std::sin(a));
         BallBox* box = AddBox(at, hue, 0);
-        AddTarget(at);
-        AddHubItem(&box->convertedCount, box->ballCount);
+        hubs.Add(at, &box->convertedCount, box->ballCount);
         hue += 1.0f;
         if (hue > 6.0f) hue -= 6.0f;
     }
     double at[3];
     Offset(at, c, 0.0, 400.0, 0.0);
     BumperPyramid* pyramid = World_AddPyramid(n.pyramids, at, 6, 0, 0, 72, 1.0f);
-    AddTarget(at);
-    AddHubItem(&pyramid->explodedCount, pyramid->elementCount);
+    hubs.Add(at, &pyramid->explodedCount, pyramid->elementCount);
     Offset(at, c, 0.0, -400.0, 0.0);
     BumperLattice* lattice = World_AddLattice(n.lattices, at, 6, 0, 0, 75, 1.0f);
-    AddTarget(at);
-    AddHubItem(&lattice->explodedCount, lattice->elementCount);
+    hubs.Add(at, &lattice->explodedCount, lattice->elementCount);
 
     Offset(at, c, 0.0, -1800.0, 0.0);
     World_AddCheckpoint(n.checkpoints, at);
     Offset(at, c, 0.0, 3600.0, 0.0);
     Dumpster* dumpster = World_AddDumpster(n.dumpsters, at);
-    AddPickup(c, &hubCounters[0], kHubOneItems, 6 * 128 + 120 + 125);
+    AddPickup(c, &hubs.counters[0], kHubOneItems, 6 * 128 + 120 + 125);
 
     for (int i = 0; i < 6; ++i) {
-        Offset(at, targets[i], 0.0, 800.0, 0.0);
-        InterceptorParams p = World_GuardParams(at, targets, 6, 4.0f);
-        p.fireRamp = TriggerList{1, &hubCounters[0], 6, 6 * 128};
+        Offset(at, hubs.positions[i], 0.0, 800.0, 0.0);
+        InterceptorParams p = World_GuardParams(at, hubs.positions, 6, 4.0f);
+        p.fireRamp = TriggerList{1, &hubs.counters[0], 6, 6 * 128};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
-        p.destroy = TriggerList{1, &hubCounters[i], 1, 128};
+        p.destroy = TriggerList{1, &hubs.counters[i], 1, 128};
         p.intensity = 1.0f;
         World_AddInterceptor(n.interceptors, p);
     }
@@ -211,13 +152,13 @@ void BuildHubOne() {
     const float hues[2] = {0.0f, 3.0f};
     const int thresholds[2] = {120, 125};
     for (int k = 0; k < 2; ++k) {
-        Offset(at, targets[rests[k]], 0.0, heights[k], 0.0);
-        RetrieverParams r =
-            World_RetrieverParams(at, dumpster, &targets[rests[k]], 1, targets, kHubOneItems, hues[k], 2.0f);
-        r.speedRamp = TriggerList{1, &hubCounters[6], 1, 120};
+        Offset(at, hubs.positions[rests[k]], 0.0, heights[k], 0.0);
+        RetrieverParams r = World_RetrieverParams(at, dumpster, &hubs.positions[rests[k]], 1, hubs.positions,
+                                                  kHubOneItems, hues[k], 2.0f);
+        r.speedRamp = TriggerList{1, &hubs.counters[6], 1, 120};
         r.rampMinimum = 0.25f;
         r.rampMaximum = 1.0f;
-        r.destroy = TriggerList{1, &hubCounters[rests[k]], 1, thresholds[k]};
+        r.destroy = TriggerList{1, &hubs.counters[rests[k]], 1, thresholds[k]};
         World_AddRetriever(r);
     }
 
@@ -268,8 +209,9 @@ struct SpiralFrame {
 // interceptors above and below it and two retrievers resting on arm 0 at steps 9 and 11.
 void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const double at[3]) {
     BumperLattice* lattice = World_AddLattice(n.lattices, at, 6, 0, 0, 75, 1.0f);
-    double (*item)[3] = AddSpiralItem(at, &lattice->explodedCount, lattice->elementCount);
-    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &lattice->explodedCount);
+    const int entry = spiral.Add(at, &lattice->explodedCount, lattice->elementCount);
+    double (*item)[3] = &spiral.positions[entry];
+    int** counter = &spiral.counters[entry];
 
     double p[3];
     f.Across(p, centre, 180.0 * kDegree, 1800.0 * (2.0 * std::sin(90.0 * kDegree) + 0.666));
@@ -287,12 +229,13 @@ void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const dou
         g.intensity = 0.3f;
         World_AddInterceptor(n.interceptors, g);
     }
-    const int stepNineArmZero = kFirstSpiralTarget + 3 * 9;
-    const int rests[2] = {stepNineArmZero, kFirstSpiralTarget + 3 * 11};  // step 11 is written later
+    const int stepNineArmZero = 3 * 9;
+    const int rests[2] = {stepNineArmZero, 3 * 11};  // step 11 is written later
     const float hues[2] = {3.5f, 0.5f};
-    Offset(p, targets[stepNineArmZero], 0.0, 800.0, 0.0);
+    Offset(p, spiral.positions[stepNineArmZero], 0.0, 800.0, 0.0);
     for (int k = 0; k < 2; ++k) {
-        RetrieverParams r = World_RetrieverParams(p, dumpster, &targets[rests[k]], 1, item, 1, hues[k], 2.0f);
+        RetrieverParams r =
+            World_RetrieverParams(p, dumpster, &spiral.positions[rests[k]], 1, item, 1, hues[k], 2.0f);
         r.speedRamp = TriggerList{1, counter, 1, 125};
         r.rampMinimum = 0.25f;
         r.rampMaximum = 1.0f;
@@ -305,21 +248,22 @@ void BuildStepTenLattice(const SpiralFrame& f, const double centre[3], const dou
 // resting on arm 1 at steps 8, 9, 11 and 12.
 void BuildStepTenPyramid(const SpiralFrame& f, const double centre[3], const double at[3]) {
     BumperPyramid* pyramid = World_AddPyramid(n.pyramids, at, 6, 10, 15, 72, 1.0f);
-    double (*item)[3] = AddSpiralItem(at, &pyramid->explodedCount, pyramid->elementCount);
-    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &pyramid->explodedCount);
+    const int entry = spiral.Add(at, &pyramid->explodedCount, pyramid->elementCount);
+    double (*item)[3] = &spiral.positions[entry];
+    int** counter = &spiral.counters[entry];
 
     double p[3];
     f.Across(p, centre, 300.0 * kDegree, 1800.0 * (2.0 * std::sin(90.0 * kDegree) + 0.666));
     World_AddCheckpoint(n.checkpoints, p);
 
-    const int stepNineArmOne = kFirstSpiralTarget + 3 * 9 + 1;
+    const int stepNineArmOne = 3 * 9 + 1;
     const int steps[4] = {8, 9, 11, 12};
     const float hues[4] = {4.5f, 3.5f, 0.5f, 1.5f};
-    Offset(p, targets[stepNineArmOne], 0.0, 800.0, 0.0);
+    Offset(p, spiral.positions[stepNineArmOne], 0.0, 800.0, 0.0);
     for (int k = 0; k < 4; ++k) {
-        const int rest = kFirstSpiralTarget + 3 * steps[k] + 1;
-        RetrieverParams r =
-            World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1, item, 1, hues[k], 2.0f);
+        const int rest = 3 * steps[k] + 1;
+        RetrieverParams r = World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &spiral.positions[rest], 1, item,
+                                                  1, hues[k], 2.0f);
         r.speedFactor = 1.0f;
         r.destroy = TriggerList{1, counter, 1, 120};
         World_AddRetriever(r);
@@ -329,8 +273,9 @@ void BuildStepTenPyramid(const SpiralFrame& f, const double centre[3], const dou
 // Step 10, arm 2: a box held by five interceptors round it.
 void BuildStepTenBox(const double at[3], float hue) {
     BallBox* box = AddBox(at, hue, 0);
-    double (*item)[3] = AddSpiralItem(at, &box->convertedCount, box->ballCount);
-    int** counter = World_NewCounter(stepTenCounters, stepTenCount, &box->convertedCount);
+    const int entry = spiral.Add(at, &box->convertedCount, box->ballCount);
+    double (*item)[3] = &spiral.positions[entry];
+    int** counter = &spiral.counters[entry];
 
     const double offsets[5][3] = {{0, 800, 0}, {800, 0, 0}, {-800, 0, 0}, {0, 0, 800}, {0, 0, -800}};
     for (const auto& o : offsets) {
@@ -365,11 +310,11 @@ void BuildSpiral() {
             BuildStepTenBox(arm[2], hue);
         } else {
             BallBox* a = AddBox(arm[0], hue, 4);
-            AddSpiralItem(arm[0], &a->convertedCount, a->ballCount);
+            spiral.Add(arm[0], &a->convertedCount, a->ballCount);
             BallBox* b = AddBox(arm[1], hue + 3.0f, 4);  // the colour wheel wraps it
-            AddSpiralItem(arm[1], &b->convertedCount, b->ballCount);
+            spiral.Add(arm[1], &b->convertedCount, b->ballCount);
             BumperPyramid* p = World_AddPyramid(n.pyramids, arm[2], 24, 0, 14, 72, 0.01f);
-            AddSpiralItem(arm[2], &p->explodedCount, p->elementCount);
+            spiral.Add(arm[2], &p->explodedCount, p->elementCount);
         }
         hue += 0.3f;
         if (hue > 6.0f) hue -= 6.0f;
@@ -384,12 +329,10 @@ void BuildHubTwo() {
     double c[3];
     f.OnAxis(c, kHubTwoDistance);
 
-    hubTwoTarget = targetCount;
     BallBox* box = AddBox(c, 2.0f, 0, 128);
     groupTwo.boxFirst = n.ballBoxes - 1;
     groupTwo.boxEnd = n.ballBoxes;
-    AddTarget(c);
-    AddHubItem(&box->convertedCount, box->ballCount);
+    hubs.Add(c, &box->convertedCount, box->ballCount);
 
     struct Cluster {
         double angle, height;
@@ -406,12 +349,11 @@ void BuildHubTwo() {
         Offset(at, c, 1200.0 * std::cos(a), k.height, 1200.0 * std::sin(a));
         if (k.lattice) {
             BumperLattice* l = World_AddLattice(n.lattices, at, 6, k.hitsToDestroy, k.chain, 75, 1.0f);
-            AddHubItem(&l->explodedCount, l->elementCount);
+            hubs.Add(at, &l->explodedCount, l->elementCount);
         } else {
             BumperPyramid* p = World_AddPyramid(n.pyramids, at, 6, k.hitsToDestroy, k.chain, 72, 1.0f);
-            AddHubItem(&p->explodedCount, p->elementCount);
+            hubs.Add(at, &p->explodedCount, p->elementCount);
         }
-        AddTarget(at);
     }
 
     double at[3];
@@ -420,28 +362,29 @@ void BuildHubTwo() {
     Offset(at, c, 0.0, 3600.0, 0.0);
     Dumpster* dumpster = World_AddDumpster(n.dumpsters, at);
     Offset(at, c, 0.0, 400.0, 0.0);
-    AddPickup(at, &hubCounters[kHubOneItems], kHubTwoItems, 128 + 3 * 120 + 3 * 125);
+    AddPickup(at, &hubs.counters[kHubOneItems], kHubTwoItems, 128 + 3 * 120 + 3 * 125);
 
     Offset(at, c, 0.0, 800.0, 0.0);
-    InterceptorParams g = World_GuardParams(at, &targets[hubTwoTarget], 1, 1.0f);
-    g.fireRamp = TriggerList{1, &hubCounters[kHubOneItems], 1, 128};
+    InterceptorParams g = World_GuardParams(at, &hubs.positions[kHubOneItems], 1, 1.0f);
+    g.fireRamp = TriggerList{1, &hubs.counters[kHubOneItems], 1, 128};
     g.rampMinimum = 0.0f;
     g.rampMaximum = 1.0f;
-    g.destroy = TriggerList{1, &hubCounters[kHubOneItems], 1, 128};
+    g.destroy = TriggerList{1, &hubs.counters[kHubOneItems], 1, 128};
     g.intensity = 2.0f;
     groupTwo.interceptorFirst = n.interceptors;
     groupTwo.interceptorEnd = n.interceptors + 1;
     World_AddInterceptor(n.interceptors, g);
 
     for (int k = 0; k < 6; ++k) {
-        const int entry = hubTwoTarget + 1 + k;
-        Offset(at, targets[entry], 0.0, 800.0, 0.0);
-        RetrieverParams r = World_RetrieverParams(at, dumpster, &targets[entry], 1, &targets[hubTwoTarget],
-                                                  kHubTwoItems, static_cast<float>(k), 2.0f);
-        r.speedRamp = TriggerList{1, &hubCounters[kHubOneItems + 1], 6, 3 * 120 + 3 * 125};
+        const int entry = kHubOneItems + 1 + k;
+        Offset(at, hubs.positions[entry], 0.0, 800.0, 0.0);
+        RetrieverParams r = World_RetrieverParams(at, dumpster, &hubs.positions[entry], 1,
+                                                  &hubs.positions[kHubOneItems], kHubTwoItems, static_cast<float>(k),
+                                                  2.0f);
+        r.speedRamp = TriggerList{1, &hubs.counters[kHubOneItems + 1], 6, 3 * 120 + 3 * 125};
         r.rampMinimum = 0.0f;
         r.rampMaximum = 1.0f;
-        r.destroy = TriggerList{1, &hubCounters[kHubOneItems + 1 + k], 1, kClusters[k].lattice ? 125 : 120};
+        r.destroy = TriggerList{1, &hubs.counters[entry], 1, kClusters[k].lattice ? 125 : 120};
         World_AddRetriever(r);
     }
 
@@ -464,13 +407,13 @@ void BuildHubTwo() {
 // below each of the spiral's first three items, whose speed does.
 void BuildSpiralGuards() {
     const int fireWindow = static_cast<int>((Skill() + 0.2f) * 0.8333333f * 81.0f);
-    const TriggerList bothHubs{1, &hubCounters[0], kHubSlots, 1013 + 863};
+    const TriggerList bothHubs{1, &hubs.counters[0], kHubSlots, 1013 + 863};
     for (int item = 0; item < 3; ++item) {
-        const double* at = targets[kFirstSpiralTarget + 3 * kStepTen + item];
+        const double* at = spiral.positions[3 * kStepTen + item];
         for (double dy : {800.0, -800.0}) {
             double p[3];
             Offset(p, at, 0.0, dy, 0.0);
-            InterceptorParams g = World_GuardParams(p, &targets[kFirstSpiralTarget], kSpiralItems, 1.0f);
+            InterceptorParams g = World_GuardParams(p, spiral.positions, kSpiralItems, 1.0f);
             g.fireWindow = fireWindow;
             g.destroy = bothHubs;
             g.intensity = 0.3f;
@@ -479,12 +422,11 @@ void BuildSpiralGuards() {
     }
     float hue = 0.0f;
     for (int item = 0; item < 3; ++item) {
-        const int rest = kFirstSpiralTarget + item;
         for (double dy : {800.0, -800.0}) {
             double p[3];
-            Offset(p, targets[rest], 0.0, dy, 0.0);
-            RetrieverParams r = World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &targets[rest], 1,
-                                                      &targets[kFirstSpiralTarget], kSpiralItems, hue, 0.3f);
+            Offset(p, spiral.positions[item], 0.0, dy, 0.0);
+            RetrieverParams r = World_RetrieverParams(p, g_dumpsters[stepTenDumpster], &spiral.positions[item], 1,
+                                                      spiral.positions, kSpiralItems, hue, 0.3f);
             r.speedFactor = (Skill() + 1.0f) * 0.5f;
             r.destroy = bothHubs;
             World_AddRetriever(r);
@@ -525,7 +467,7 @@ void WriteIntroKeys() {
     }
     const int fortyFour = keys.Count() - 1;
     for (int k = 0; k < 20; ++k)
-        keys.Add(keys.Time(fortyFour) + 250 * (k + 1), spiralPositions[3 * k], spiralPositions[3 * (k + 1)]);
+        keys.Add(keys.Time(fortyFour) + 250 * (k + 1), spiral.positions[3 * k], spiral.positions[3 * (k + 1)]);
     const int sixtyFour = keys.Count() - 1;
     for (int k = 1; k <= 12; ++k) {
         Mission_OrbitEye(keys.Eye(sixtyFour), hubTwo, 1.0 - 0.035 * k, 3.75 * kDegree * k, 0.0,
@@ -540,44 +482,36 @@ void WriteIntroKeys() {
 // The stages, first that holds runs: hub 1; the first two spiral items; hub 2; the whole spiral;
 // the spare balls; no guide while the hub-2 box's clock runs; completion.
 void Script(GfxDevice* device) {
-    int hubOne = 0, hubTwo = 0, spiral = 0, gone = 0;
-    for (int k = 0; k < kHubOneItems && k < hubCount; ++k) hubOne += HubDone(k);
-    for (int k = kHubOneItems; k < hubCount; ++k) hubTwo += HubDone(k);
-    for (int k = 0; k < spiralCount; ++k) spiral += SpiralDone(k);
-    gone = pickups.Gone();
-    const int hubTwoBoxDone = hubCount > kHubOneItems && HubDone(kHubOneItems);
+    const int hubOne = hubs.CountDone(0, kHubOneItems);
+    const int hubTwo = hubs.CountDone(kHubOneItems, kHubSlots);
+    const int spiralDone = spiral.CountDone(0, kSpiralItems);
+    const int gone = pickups.Gone();
+    const int hubTwoBoxDone = hubs.count > kHubOneItems && hubs.Done(kHubOneItems);
 
     Mission_RunGroup(&groupOne, hubOne);
     Mission_RunGroup(&groupTwo, hubTwoBoxDone);
-    if (g_playerCraft->engaged) g_voiceRequested[MSG_TAKE_THE_CLOSEST] = 1;
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_TAKE_THE_CLOSEST);
 
     const bool timing = groupTwo.active != 0;
+    // The searches over the spiral and over hub 2 reach any distance.
+    constexpr double kAnyDistance2 = 1e20;
     auto nearestSpiral = [device] {
-        GuideSearch search(1e20);
-        for (int k = 0; k < spiralCount; ++k)
-            if (!SpiralDone(k)) search.Consider(spiralPositions[k]);
-        search.WriteSlot(2);
+        spiral.GuideTo(0, kSpiralItems, 2, kAnyDistance2);
         Mission_DrawCueBallGuided(device, 2, 2);
     };
     if (hubOne < kHubOneItems && !timing) {
-        GuideSearch search;
-        for (int k = 0; k < kHubOneItems; ++k)
-            if (!HubDone(k)) search.Consider(targets[k]);
-        search.WriteSlot(0);
+        hubs.GuideTo(0, kHubOneItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
-    } else if (spiral < 2 && !timing) {
+    } else if (spiralDone < 2 && !timing) {
         nearestSpiral();
-        g_voiceRequested[MSG_NOW_TAKE_OUT] = 1;
+        VoiceQueue_Request(MSG_NOW_TAKE_OUT);
     } else if (hubTwo < kHubTwoItems && !timing) {
-        GuideSearch search(1e20);
-        for (int k = 0; k < kHubTwoItems; ++k)
-            if (!HubDone(kHubOneItems + k)) search.Consider(targets[hubTwoTarget + k]);
-        search.WriteSlot(0);
+        hubs.GuideTo(kHubOneItems, kHubSlots, 0, kAnyDistance2);
         Mission_DrawCueBallGuided(device, 0, 0);
-        g_voiceRequested[MSG_THIS_SPIRAL] = 1;
-    } else if (spiral < kSpiralItems && !timing) {
+        VoiceQueue_Request(MSG_THIS_SPIRAL);
+    } else if (spiralDone < kSpiralItems && !timing) {
         nearestSpiral();
-        g_voiceRequested[MSG_ENEMY_SPIRAL] = 1;
+        VoiceQueue_Request(MSG_ENEMY_SPIRAL);
     } else if (gone < kPickupSlots && !timing) {
         pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);

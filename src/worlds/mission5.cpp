@@ -36,10 +36,10 @@ constexpr double k11_25 = 0.19634954375;
 constexpr double k1_875 = 0.03272492395833333;
 constexpr double k30 = 0.5235987833333333;
 
-constexpr int kItems = 92;        // 8 inner boxes, the lattice, 6 pyramids, 77 layer boxes
-constexpr int kInnerItems = 15;
-constexpr int kLayerStart = 15;   // list index of the first layer box
+constexpr int kInnerItems = 15;   // 8 inner boxes, the lattice, 6 pyramids
 constexpr int kLayerBoxes = 77;
+constexpr int kItems = kInnerItems + kLayerBoxes;  // 92
+constexpr int kLayerStart = kInnerItems;  // list index of the first layer box
 constexpr int kInnerBoxFull = 8 * 128;
 constexpr int kInnerFull = 8 * 128 + 125 + 6 * 120;  // 1869
 constexpr int kLayerFull = kLayerBoxes * 128;         // 9856
@@ -57,30 +57,20 @@ enum Message { MSG_TAKE_OUT, MSG_THE_INTERCEPTORS, MSG_SECOND_OBJECTIVE, MSG_COM
 
 WorldObjectCounts n;
 
-// The module's objective state. Interceptors, retrievers and pickups point into the two lists.
-double targets[kItems][3];  // the 92 items' positions in creation order
-int targetCount;
-int* counters[kItems];      // their converted or exploded counts, in the same order
-int fullCounts[kItems];     // the count at which each is finished: 128, 125 or 120
-int counterCount;
-int layerBoxFirst, layerBoxLast;  // inclusive table ranges of the script
+// The module's objective state. The 92 items in creation order, measured by their converted or
+// exploded counts and finished at 128, 125 or 120; interceptors, retrievers and pickups point into
+// the list's positions and counters.
+MissionObjectives<kItems> items;
 MissionPickups<kPickups> pickups;
 ObjectiveGroup group;  // the inner structure
 
 void ResetState() {
-    for (auto& t : targets) t[0] = t[1] = t[2] = 0.0;
-    targetCount = 0;
-    for (int*& c : counters) c = nullptr;
-    for (int& f : fullCounts) f = 0;
-    counterCount = 0;
-    layerBoxFirst = 0;
-    layerBoxLast = -1;
+    items.Reset();
     pickups.Reset();
     group = ObjectiveGroup{};
 }
 
 const MissionConstants kMission = {
-    5,
     "WORLDSEVEN",
     "voices/Mission5/Mission5Briefing11_8.voc",
     90,
@@ -101,17 +91,9 @@ const MissionConstants kMission = {
 
 using vec::Copy;
 
-// An objective item joins both lists.
-void AddItem(const double at[3], int* counter, int full) {
-    if (targetCount >= kItems || counterCount >= kItems) return;
-    Copy(targets[targetCount++], at);
-    fullCounts[counterCount] = full;
-    counters[counterCount++] = counter;
-}
-
 BallBox* AddBox(const double at[3], float hue, int conversionLimit) {
     BallBox* box = World_AddBox(n.ballBoxes, at, 2.0f, hue, conversionLimit, 96);
-    AddItem(at, &box->convertedCount, box->ballCount);
+    items.Add(at, &box->convertedCount, box->ballCount);
     return box;
 }
 
@@ -132,7 +114,7 @@ void BuildInnerStructure() {
     group.boxEnd = n.ballBoxes;
 
     BumperLattice* lattice = World_AddLattice(n.lattices, kCentre, 6, 10, 15, 75, 1.0f);
-    AddItem(kCentre, &lattice->explodedCount, lattice->elementCount);
+    items.Add(kCentre, &lattice->explodedCount, lattice->elementCount);
     Mission_SetGuideTarget(1, kCentre[0], kCentre[1], kCentre[2]);
     Mission_SetGuideSlot(1, 1200.0, 2400.0);
 
@@ -141,7 +123,7 @@ void BuildInnerStructure() {
     for (const auto& d : kAxes) {
         const double at[3] = {kCentre[0] + d[0], kCentre[1] + d[1], kCentre[2] + d[2]};
         BumperPyramid* p = World_AddPyramid(n.pyramids, at, 6, 0, 0, 72, 1.0f);
-        AddItem(at, &p->explodedCount, p->elementCount);
+        items.Add(at, &p->explodedCount, p->elementCount);
     }
     const double beacon[3] = {kCentre[0], kCentre[1] - 1400.0 - 800.0, kCentre[2]};
     World_AddCheckpoint(n.checkpoints, beacon);
@@ -168,7 +150,6 @@ void BuildLayers() {
         double size, drop;
     };
     static const Layer kLayers[3] = {{4, 2400.0, 800.0}, {5, 3200.0, 1600.0}, {6, 4000.0, 2400.0}};
-    layerBoxFirst = n.ballBoxes;
     float hue = 0.0f;
     for (int l = 0; l < 3; ++l) {
         const Layer& layer = kLayers[l];
@@ -194,7 +175,6 @@ void BuildLayers() {
                     }
                 }
     }
-    layerBoxLast = n.ballBoxes - 1;
 }
 
 // One guard above each inner box, the first two going with the lattice and the others with one
@@ -202,12 +182,13 @@ void BuildLayers() {
 void BuildInnerGuards() {
     const int first = n.interceptors;
     for (int b = 0; b < 8; ++b) {
-        const double at[3] = {targets[b][0], targets[b][1] + 200.0, targets[b][2]};
-        InterceptorParams p = World_GuardParams(at, targets, 8, 4.0f);
-        p.fireRamp = TriggerList{1, counters, 8, kInnerBoxFull};
+        const double at[3] = {items.positions[b][0], items.positions[b][1] + 200.0, items.positions[b][2]};
+        InterceptorParams p = World_GuardParams(at, items.positions, 8, 4.0f);
+        p.fireRamp = TriggerList{1, items.counters, 8, kInnerBoxFull};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
-        p.destroy = b < 2 ? TriggerList{1, &counters[8], 1, 125} : TriggerList{1, &counters[9 + b - 2], 1, 120};
+        p.destroy = b < 2 ? TriggerList{1, &items.counters[8], 1, 125}
+                          : TriggerList{1, &items.counters[9 + b - 2], 1, 120};
         p.intensity = 1.0f;
         World_AddInterceptor(n.interceptors, p);
     }
@@ -221,22 +202,14 @@ void BuildRetrievers(Dumpster* dumpster) {
     const int first = g_retrieverCount;
     static const float kHues[4] = {0.0f, 1.5f, 3.0f, 4.5f};
     for (int j = 0; j < 4; ++j) {
-        double (*pyramid)[3] = &targets[9 + j];
-        RetrieverParams p{};
-        Copy(p.position, *pyramid);
+        double (*pyramid)[3] = &items.positions[9 + j];
+        RetrieverParams p =
+            World_RetrieverParams(*pyramid, dumpster, pyramid, 1, &items.positions[8], 7, kHues[j], 1.0f);
         p.position[1] += 300.0;
-        p.dropTarget = dumpster;
-        p.restPoints = pyramid;
-        p.restCount = 1;
-        p.huntPoints = &targets[8];
-        p.huntCount = 7;
-        p.hue = kHues[j];
-        p.speedFactor = 0.0f;
-        p.speedRamp = TriggerList{1, &counters[8], 7, 125 + 6 * 120};
+        p.speedRamp = TriggerList{1, &items.counters[8], 7, 125 + 6 * 120};
         p.rampMinimum = 0.0f;
         p.rampMaximum = 1.0f;
-        p.destroy = TriggerList{1, &counters[2 * j], 2, 256};
-        p.intensity = 1.0f;
+        p.destroy = TriggerList{1, &items.counters[2 * j], 2, 256};
         World_AddRetriever(p);
     }
     group.retrieverFirst = first;
@@ -251,18 +224,18 @@ void BuildLayerGuards() {
     };
     static const Column kColumns[3] = {{8, 4}, {28, 4}, {59, 6}};
     for (int c = 0; c < 3; ++c) {
-        const double* base = targets[kLayerStart + kColumns[c].layerBox];
+        const double* base = items.positions[kLayerStart + kColumns[c].layerBox];
         for (int k = 0; k < kColumns[c].height; ++k) {
             const double at[3] = {base[0], base[1] + 150.0 * k, base[2]};
-            InterceptorParams p = World_GuardParams(at, &targets[kLayerStart], kLayerBoxes, 4.0f);
-            p.fireRamp = TriggerList{1, &counters[kLayerStart], kLayerBoxes, kLayerFull};
+            InterceptorParams p = World_GuardParams(at, &items.positions[kLayerStart], kLayerBoxes, 4.0f);
+            p.fireRamp = TriggerList{1, &items.counters[kLayerStart], kLayerBoxes, kLayerFull};
             p.rampMinimum = 0.0f;
             p.rampMaximum = 1.0f;
             if (c == 2 && k >= 4) {
-                p.destroy = TriggerList{1, &counters[kLayerStart], kLayerBoxes, kLayerFull};
+                p.destroy = TriggerList{1, &items.counters[kLayerStart], kLayerBoxes, kLayerFull};
                 p.intensity = 3.0f;
             } else {
-                p.destroy = TriggerList{1, counters, kInnerItems, kInnerFull};
+                p.destroy = TriggerList{1, items.counters, kInnerItems, kInnerFull};
                 p.intensity = 0.5f;
             }
             World_AddInterceptor(n.interceptors, p);
@@ -275,7 +248,7 @@ void BuildPickups() {
     for (int k = 0; k < kPickups; ++k) {
         const double at[3] = {kCentre[0], kCentre[1] - 1600.0 * k, kCentre[2]};
         SparePickup* pickup =
-            World_AddPickup(n.pickups, at, TriggerList{1, counters, kItems, kLayerFull + kInnerFull});
+            World_AddPickup(n.pickups, at, TriggerList{1, items.counters, kItems, kLayerFull + kInnerFull});
         pickups.Add(pickup, at);
     }
 }
@@ -326,39 +299,27 @@ void WriteIntroKeys() {
     keys.Finish();
 }
 
-void Request(int message) { g_voiceRequested[message] = 1; }
-
-bool Finished(int item) { return *counters[item] >= fullCounts[item]; }
-
-// The nearest unfinished item of the list range [first, end) into slot 0 or 1.
-void GuideToItems(int first, int end, int slot) {
-    GuideSearch search;
-    for (int i = first; i < end; ++i)
-        if (!Finished(i)) search.Consider(targets[i]);
-    search.WriteSlot(slot);
-}
-
 void Script(GfxDevice* device) {
-    int layerCount = 0;
-    for (int b = layerBoxFirst; b <= layerBoxLast; ++b) layerCount += WorldObjects_Finished(OBJECTIVE_BOX, b);
+    // Every layer box was made with its ball count as its full count.
+    const int layerCount = items.CountDone(kLayerStart, kItems);
     const int pickupsGone = pickups.Gone();
     // The group keeps the last frame's inner count in its `finished` until this run moves it on.
     const int innerCount = Mission_GroupFinished(group);
     Mission_RunGroup(&group, innerCount);
-    if (g_playerCraft->engaged) Request(MSG_TAKE_OUT);
+    if (g_playerCraft->engaged) VoiceQueue_Request(MSG_TAKE_OUT);
 
     if (layerCount < 25 && !group.active) {
-        GuideToItems(kLayerStart, kItems, 0);
+        items.GuideTo(kLayerStart, kItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
-        if (innerCount == kInnerItems) Request(MSG_SECOND_OBJECTIVE);
+        if (innerCount == kInnerItems) VoiceQueue_Request(MSG_SECOND_OBJECTIVE);
     } else if (innerCount < kInnerItems) {
-        GuideToItems(0, kInnerItems, 1);
+        items.GuideTo(0, kInnerItems, 1);
         Mission_DrawCueBallGuided(device, 1, 1);
-        if (layerCount >= 25) Request(MSG_THE_INTERCEPTORS);
+        if (layerCount >= 25) VoiceQueue_Request(MSG_THE_INTERCEPTORS);
     } else if (layerCount < kLayerBoxes) {
-        GuideToItems(kLayerStart, kItems, 0);
+        items.GuideTo(kLayerStart, kItems, 0);
         Mission_DrawCueBallGuided(device, 0, 0);
-        Request(MSG_SECOND_OBJECTIVE);
+        VoiceQueue_Request(MSG_SECOND_OBJECTIVE);
     } else if (pickupsGone < pickups.count) {
         pickups.GuideTo(0);
         Mission_DrawCueBallGuided(device, 0, 0);

@@ -56,12 +56,6 @@ int Mission_SetUp(const MissionConstants& m) {
     // clean-up, which follows at once, could take for objects of this load.
     resetModule(m);
 
-    // Fresh intro paths in place of the runner's pair; their keys come at the end of the set-up.
-    delete g_introEyePath;
-    delete g_introTargetPath;
-    g_introEyePath = new CameraPath(5);
-    g_introTargetPath = new CameraPath(5);
-
     World_ClearTextureList();
     char sky[96];
     if (!World_LoadTexture(World_SkyName(sky, sizeof sky, m.sky, 4), &g_texSky)) return 0;
@@ -176,7 +170,7 @@ void Mission_RunGroup(ObjectiveGroup* group, int finished) {
 }
 
 void Mission_Complete(const MissionConstants& m) {
-    if (m.completeMessage >= 0 && m.completeMessage < VOICE_SLOTS) g_voiceRequested[m.completeMessage] = 1;
+    if (m.completeMessage >= 0 && m.completeMessage < VOICE_SLOTS) VoiceQueue_Request(m.completeMessage);
     g_worldComplete = 1;
     if (m.progress > 0 && g_playerRoster.activeMission < m.progress) g_playerRoster.activeMission = m.progress;
 }

@@ -11,7 +11,7 @@
 // The script (the mission's objective logic) runs inside the render, after the sky and before the
 // space dust and the objects; it draws the cue ball itself (Mission_DrawCueBall...), points the
 // guide with a GuideSearch, runs its objective groups (Mission_RunGroup), requests voice messages
-// (g_voiceRequested) and ends the mission with Mission_Complete.
+// (VoiceQueue_Request) and ends the mission with Mission_Complete.
 #pragma once
 #include <cstdint>
 
@@ -45,7 +45,6 @@ void Mission_SetGuideTarget(int slot, double x, double y, double z);
 
 // One record per mission: everything the shared set-up, clean-up and completion need to know.
 struct MissionConstants {
-    int number;               // 1 .. 5 (world id 50 + number)
     const char* sky;          // sky name; "BackGrounds/<Low|Medium|High|VeryHigh>/" is put before it
     const char* briefing;     // the briefing voice of the fly-by
     int briefingVolume;       // 0 .. 100
@@ -68,10 +67,11 @@ struct MissionConstants {
 
 // The shared part of a mission's set-up, in order: the module's counts, lists and groups back to
 // their start (before anything is loaded, so that a set-up stopped by a texture leaves nothing of an
-// earlier load for the clean-up to delete again); two fresh 5-key intro paths; the sky and the 24
-// object textures; the playlist; the effect sounds; the briefing, the voice queue and the voice
-// table; the common sounds; the space dust, the cue ball, the player craft and the intro craft.
-// 0 when a texture stopped it: the mission's set-up must return at once.
+// earlier load for the clean-up to delete again); the sky and the 24 object textures; the playlist;
+// the effect sounds; the briefing, the voice queue and the voice table; the common sounds; the
+// space dust, the cue ball, the player craft and the intro craft. The two intro paths are the
+// fresh pair the world's load made just before. 0 when a texture stopped it: the mission's set-up
+// must return at once.
 int Mission_SetUp(const MissionConstants& mission);
 
 // One frame of play: the craft, every object of the mission's tables (the cue ball's collisions
@@ -157,6 +157,49 @@ struct MissionPickups {
         GuideSearch search;
         for (int k = 0; k < count; ++k)
             if (!IsGone(k)) search.Consider(positions[k]);
+        search.WriteSlot(slot);
+    }
+};
+
+// A mission's objective items in the order they were added, up to N: where each stands (copied
+// when it was added), the counter that measures it and the count at which it is done. Guards'
+// guard, rest and hunt points and trigger lists point into these arrays, so an entry never moves
+// once written; an item added beyond N is in the world but not on the list. Ranges [first, end)
+// look only at entries already added.
+template <int N>
+struct MissionObjectives {
+    double positions[N][3];
+    int* counters[N];
+    int fullCounts[N];
+    int count;
+
+    void Reset() {
+        for (int k = 0; k < N; ++k) {
+            positions[k][0] = positions[k][1] = positions[k][2] = 0.0;
+            counters[k] = nullptr;
+            fullCounts[k] = 0;
+        }
+        count = 0;
+    }
+    // The entry written, or -1 when the list is full.
+    int Add(const double at[3], int* counter, int fullCount) {
+        if (count >= N) return -1;
+        for (int i = 0; i < 3; ++i) positions[count][i] = at[i];
+        counters[count] = counter;
+        fullCounts[count] = fullCount;
+        return count++;
+    }
+    bool Done(int k) const { return *counters[k] >= fullCounts[k]; }
+    int CountDone(int first, int end) const {
+        int done = 0;
+        for (int k = first; k < end && k < count; ++k) done += Done(k);
+        return done;
+    }
+    // The nearest open item of [first, end) into guide slot `slot` (kept when none is in reach).
+    void GuideTo(int first, int end, int slot, double limit2 = GUIDE_SEARCH_LIMIT2) const {
+        GuideSearch search(limit2);
+        for (int k = first; k < end && k < count; ++k)
+            if (!Done(k)) search.Consider(positions[k]);
         search.WriteSlot(slot);
     }
 };

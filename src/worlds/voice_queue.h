@@ -12,6 +12,9 @@ extern int g_voicePlaying;                 // some message was playing at the la
 extern float g_voiceDuckLevel;             // 1 no ducking .. 0 fully ducked; the tutorial moves it too
 extern float g_voiceDuckStep;              // the change applied to g_voiceDuckLevel every service
 
+// The world wants message `message` played (it starts when the queue reaches it).
+inline void VoiceQueue_Request(int message) { g_voiceRequested[message] = 1; }
+
 // Empties the queue before a world loads its messages: every flag 0, every handle SOUND_NONE.
 void VoiceQueue_Reset();
 

@@ -67,6 +67,52 @@ TEST_F(MissionFrame, TheGuideTakesTheStrictlyNearestWithinTheLimit) {
     EXPECT_EQ(moved.Best()[0], 40000.0);
 }
 
+TEST_F(MissionFrame, AnObjectiveListCountsAndGuidesOnlyItsOpenItems) {
+    int counts[4] = {0, 128, 119, 0};
+    const double at[4][3] = {{100, 0, 0}, {50, 0, 0}, {0, 200, 0}, {0, 0, 40000}};
+    const int full[4] = {128, 128, 120, 120};
+    MissionObjectives<3> list;
+    list.Reset();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(list.Add(at[k], &counts[k], full[k]), k);
+    EXPECT_EQ(list.Add(at[3], &counts[3], full[3]), -1);  // full: the fourth is not on the list
+    EXPECT_EQ(list.count, 3);
+    // The position is copied in; the counter is the item's own.
+    EXPECT_EQ(list.positions[2][1], 200.0);
+    EXPECT_EQ(list.counters[1], &counts[1]);
+
+    // Done at the full count, not before; ranges stop at the last item added.
+    EXPECT_FALSE(list.Done(0));
+    EXPECT_TRUE(list.Done(1));
+    EXPECT_FALSE(list.Done(2));
+    EXPECT_EQ(list.CountDone(0, 3), 1);
+    EXPECT_EQ(list.CountDone(2, 10), 0);
+    counts[2] = 120;
+    EXPECT_EQ(list.CountDone(0, 3), 2);
+
+    // The guide skips finished items: box 1 is nearest but done, so box 0 leads.
+    list.GuideTo(0, 3, 1);
+    EXPECT_EQ(g_guideTarget[1][0], 100.0);
+    // Only the range is searched, into the slot asked for.
+    counts[2] = 0;
+    list.GuideTo(1, 3, 2);
+    EXPECT_EQ(g_guideTarget[2][1], 200.0);
+    EXPECT_EQ(g_guideTarget[1][0], 100.0);
+    // Nothing open in reach: the slot keeps its target; a wider limit reaches further.
+    MissionObjectives<1> far;
+    far.Reset();
+    far.Add(at[3], &counts[3], full[3]);
+    far.GuideTo(0, 1, 0);
+    EXPECT_EQ(g_guideTarget[0][2], -1.0);
+    far.GuideTo(0, 1, 0, 1e20);
+    EXPECT_EQ(g_guideTarget[0][2], 40000.0);
+
+    // Back to empty.
+    list.Reset();
+    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(list.counters[0], nullptr);
+    EXPECT_EQ(list.CountDone(0, 3), 0);
+}
+
 TEST_F(MissionFrame, IntroKeysArePairedAndCounted) {
     g_introEyePath = new CameraPath(5);
     g_introTargetPath = new CameraPath(5);
@@ -133,7 +179,6 @@ TEST_F(MissionFrame, CompletionRaisesTheProgressButNeverLowersIt) {
     const int saved = g_playerRoster.activeMission;
     for (const Case& c : cases) {
         MissionConstants m{};
-        m.number = c.mission;
         m.progress = c.progress;
         m.completeMessage = 3;
         VoiceQueue_Reset();

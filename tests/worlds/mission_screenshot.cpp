@@ -49,6 +49,9 @@ void MissionScreenshot::SetUp() {
     g_craftStartPos[0] = -1000.0;
     g_craftStartPos[1] = 499000.0;
     g_craftStartPos[2] = 50000.0;
+    // The fresh pair of intro paths the world's load makes before every set-up.
+    g_introEyePath = new CameraPath(5);
+    g_introTargetPath = new CameraPath(5);
     module_->setUp();
     ASSERT_NE(g_cueBall, nullptr);
 }
