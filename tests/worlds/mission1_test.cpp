@@ -54,13 +54,7 @@ enum Message {
 class Mission1 : public sk_test::MissionTest {
 protected:
     // Started, the fly-by skipped and the cue ball taken by the craft.
-    void StartPlaying(int progress = 0) {
-        ChoosePlayer(progress);
-        StartMission(1);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        ASSERT_LE(Engage(), 200);
-    }
+    void StartPlaying(int progress = 0) { StartPlayingMission(1, progress); }
     // Every object of ring r passed: the lattice and the pyramid exploded, the eight boxes converted
     // all at once (their automatic completion never runs).
     static void FinishRing(int r) {
@@ -474,13 +468,7 @@ TEST_F(Mission1, CompletionRaisesTheProgressWithoutLoweringIt) {
 }
 
 TEST_F(Mission1, PlayedThroughFromItsBriefingToTheSavePrompt) {
-    ChoosePlayer(0);
-    StartMission(1);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(1);
-    EXPECT_TRUE(Playing(g_introVoiceSound));
-    ASSERT_LE(SkipIntro(), 60);
-    ASSERT_LE(Engage(), 200);
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(1, 0, 3, true));
     Step(10);
     for (int r = 0; r < 3; ++r) {
         FinishRing(r);

@@ -82,13 +82,7 @@ int ThresholdOf(const Item& it) {
 class Mission2 : public sk_test::MissionTest {
 protected:
     // Started from the page, the fly-by skipped and the cue ball taken by the craft.
-    void StartPlaying(int progress = 1) {
-        ChoosePlayer(progress);
-        StartMission(2);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        ASSERT_LE(Engage(), 200);
-    }
+    void StartPlaying(int progress = 1) { StartPlayingMission(2, progress); }
     template <size_t N>
     static void FinishAll(const Item (&items)[N]) {
         for (const Item& it : items) Finish(it.kind, it.index);
@@ -785,13 +779,7 @@ TEST_F(Mission2, CompletionRaisesTheProgressToTwoWithoutLoweringIt) {
 }
 
 TEST_F(Mission2, PlayedThroughFromItsBriefingToTheSavePrompt) {
-    ChoosePlayer(1);
-    StartMission(2);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(1);
-    EXPECT_TRUE(Playing(g_introVoiceSound));
-    ASSERT_LE(SkipIntro(), 60);
-    ASSERT_LE(Engage(), 200);
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(2, 1, 3, true));
     Step(10);
 
     // The square, against its clock.

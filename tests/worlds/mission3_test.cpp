@@ -47,13 +47,7 @@ const int kPickupPyramid[3] = {5, 3, 1};
 class Mission3 : public sk_test::MissionTest {
 protected:
     // Started, the fly-by skipped and the cue ball taken by the craft.
-    void StartPlaying(int progress = 2) {
-        ChoosePlayer(progress);
-        StartMission(3);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        ASSERT_LE(Engage(), 200);
-    }
+    void StartPlaying(int progress = 2) { StartPlayingMission(3, progress); }
     static void FinishBoxes(int from, int to) {
         for (int b = from; b < to; ++b) Finish(OBJECTIVE_BOX, b);
     }
@@ -413,13 +407,7 @@ TEST_F(Mission3, CompletionRaisesTheProgressWithoutLoweringIt) {
 }
 
 TEST_F(Mission3, PlayedThroughFromItsBriefingToTheSavePrompt) {
-    ChoosePlayer(2);
-    StartMission(3);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(1);
-    EXPECT_TRUE(Playing(g_introVoiceSound));
-    ASSERT_LE(SkipIntro(), 60);
-    ASSERT_LE(Engage(), 200);
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(3, 2, 3, true));
     Run(10);
     // The helix in four quarters, then the pyramids one by one, then the spare balls.
     for (int q = 0; q < 4; ++q) {

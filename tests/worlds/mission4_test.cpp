@@ -78,13 +78,7 @@ int* CounterOf(Item it) {
 class Mission4 : public sk_test::MissionTest {
 protected:
     // Started, the fly-by skipped and the cue ball taken by the craft.
-    void StartPlaying(int progress = 3) {
-        ChoosePlayer(progress);
-        StartMission(4);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        ASSERT_LE(Engage(), 200);
-    }
+    void StartPlaying(int progress = 3) { StartPlayingMission(4, progress); }
     static void FinishItem(Item it) { Finish(it.kind, it.index); }
     static void FinishHubOne() {
         for (Item it : kHubOneItems) FinishItem(it);
@@ -630,13 +624,7 @@ TEST_F(Mission4, CompletionRaisesTheProgressWithoutLoweringIt) {
 }
 
 TEST_F(Mission4, PlayedThroughFromItsBriefingToTheSavePrompt) {
-    ChoosePlayer(3);
-    StartMission(4);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(1);
-    EXPECT_TRUE(Playing(g_introVoiceSound));
-    ASSERT_LE(SkipIntro(), 60);
-    ASSERT_LE(Engage(), 200);
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(4, 3, 3, true));
     Step(10);
     ConvertBalls(0, 1);
     Step(1);

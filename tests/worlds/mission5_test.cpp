@@ -45,13 +45,7 @@ constexpr int kLayerBoxes = 77;
 class Mission5 : public sk_test::MissionTest {
 protected:
     // The last mission is offered at progress 4. Started, the fly-by skipped, the ball taken.
-    void StartPlaying(int balls = 3) {
-        ChoosePlayer(4, balls);
-        StartMission(5);
-        ASSERT_EQ(g_worldLoaded, 1);
-        ASSERT_LE(SkipIntro(), 60);
-        ASSERT_LE(Engage(), 200);
-    }
+    void StartPlaying(int balls = 3) { StartPlayingMission(5, 4, balls); }
     static void FinishLayers(int first, int count) {
         for (int k = first; k < first + count; ++k) Finish(OBJECTIVE_BOX, kLayerBox + k);
     }
@@ -510,13 +504,7 @@ TEST_F(Mission5, CompletionKeepsTheProgressAndGivesBackTheSpareBalls) {
 }
 
 TEST_F(Mission5, PlayedThroughFromItsBriefingToTheCampaignPage) {
-    ChoosePlayer(4);
-    StartMission(5);
-    ASSERT_EQ(g_worldLoaded, 1);
-    Run(1);
-    EXPECT_TRUE(Playing(g_introVoiceSound));
-    ASSERT_LE(SkipIntro(), 60);
-    ASSERT_LE(Engage(), 200);
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(5, 4, 3, true));
     Step(10);
     // Twenty-five layer boxes, then the inner structure against its clock, then the other layer
     // boxes, then the three pickups.

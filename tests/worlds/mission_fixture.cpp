@@ -232,6 +232,18 @@ void MissionTest::ExpectStoppedSetUp(int number, const char* missing) {
     ASSERT_TRUE(WriteBytes(missing, kept));
 }
 
+void MissionTest::StartPlayingMission(int number, int progress, int balls, bool hearBriefing) {
+    ChoosePlayer(progress, balls);
+    StartMission(number);
+    ASSERT_EQ(g_worldLoaded, 1);
+    if (hearBriefing) {
+        Run(1);
+        EXPECT_TRUE(Playing(g_introVoiceSound));
+    }
+    ASSERT_LE(SkipIntro(), 60);
+    ASSERT_LE(Engage(), 200);
+}
+
 void MissionTest::ExpectBuilt(int worldId, const Built& b) {
     ASSERT_EQ(g_worldLoaded, 1);
     EXPECT_EQ(g_worldId, worldId);

@@ -38,6 +38,11 @@ protected:
     // is loaded (or the page came back, when the set-up stopped). The fly-by is then running.
     void StartMission(int number);
 
+    // Mission `number` started by a player at `progress` with `balls` spare balls, the fly-by
+    // skipped and the cue ball taken by the craft. With `hearBriefing`, a first frame of the fly-by
+    // in which the briefing plays.
+    void StartPlayingMission(int number, int progress, int balls = 3, bool hearBriefing = false);
+
     // n frames in which the manual audio device moves on with the game clock, so that the voice
     // messages play and end as they do in the game.
     void Run(int n);
