@@ -197,6 +197,16 @@ void forceSettings() {
 
 // ---- Scenes ------------------------------------------------------------------------------------
 
+// The first lessons' scene: only box 0 shown, at home; every box whole; the ball at its start; no
+// interceptor in play.
+void homeScene() {
+    show(0, 0, 0);
+    boxHome();
+    resetBall();
+    allBoxes();
+    resetInterceptors();
+}
+
 // The interceptor drills: box 0 home under its guard, the ball brought back to `ballStart`.
 void interceptorScene(double ballStartZ) {
     g_tutorialSimulate = 0;
@@ -239,11 +249,7 @@ void scene(int g, int part) {
             g_screenState = SCREEN_MAIN_MENU;
             g_tutorialDrillIndex = 0;
         }
-        show(0, 0, 0);
-        boxHome();
-        resetBall();
-        allBoxes();
-        resetInterceptors();
+        homeScene();
         if (g == 3 && part == 3) g_screenState = SCREEN_HELP_CONTROLS;
         gates(0, 0, 0, 1, 1, 1, 1);
         if (g == 4)
@@ -255,21 +261,13 @@ void scene(int g, int part) {
     case 5:
     case 7:
         g_tutorialDrillIndex = 0;
-        show(0, 0, 0);
-        boxHome();
-        resetBall();
-        allBoxes();
-        resetInterceptors();
+        homeScene();
         gates(0, KEEP, KEEP, 1, KEEP, KEEP, 1);
         break;
     case 6:
         if (part == 0) g_screenState = SCREEN_MAIN_MENU;
         g_tutorialDrillIndex = 0;
-        show(0, 0, 0);
-        boxHome();
-        resetBall();
-        allBoxes();
-        resetInterceptors();
+        homeScene();
         gates(0, 0, 0, 1, KEEP, KEEP, 1);
         headAhead();
         disengagedUpdate();
