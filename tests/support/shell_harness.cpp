@@ -23,6 +23,7 @@
 #include "worlds/countdown_clock.h"
 #include "worlds/world.h"
 #include "worlds/world_modules.h"
+#include "worlds/world_runner.h"
 
 namespace sk_test {
 
@@ -113,6 +114,8 @@ bool StartFreshGame() {
 
 void StopGame() {
     Gfx_TraceEnable(false);
+    // A test may end inside a world; the next one starts afresh, so the world goes with the game.
+    if (g_worldLoaded) World_Unload();
     if (g_gameRunning) Game_Stop();
     g_gameRunning = 0;
     ResetRoster();

@@ -16,11 +16,6 @@ void InstantWorldTest::SetUp() {
     WriteWorldTextures();
 }
 
-void InstantWorldTest::TearDown() {
-    if (g_worldLoaded) World_Unload();
-    ShellTest::TearDown();
-}
-
 void InstantWorldTest::Start(int id, const double start[3]) {
     RequestWorldAsPage(id, g_arcadeVariant, start);
     Frames(1);

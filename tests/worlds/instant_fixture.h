@@ -8,7 +8,6 @@ namespace sk_test {
 class InstantWorldTest : public ShellTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // Starts world `id` with the craft at `start` and runs the frame that loads it.
     void Start(int id, const double start[3]);
     // Every slot of the eight object tables empty, as a world that was left must leave them.
