@@ -54,7 +54,7 @@ speak() {
 }
 export -f speak
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 grep -v -e '^#' -e '^[[:space:]]*$' "$table" | while IFS= read -r line; do
     case "$line" in
         *$'\t'*) ;;
