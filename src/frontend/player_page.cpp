@@ -55,11 +55,18 @@ void heapLine(GfxDevice* device, Text3D*& line, const char* text, double x, doub
     Page_ChangingLine(device, line, text, x, y, PAGE_TEXT_DEPTH, size, hue, alignment);
 }
 
+// The balls column stands at the page's right edge, which the menu view and projection put at x 13.32
+// at the page's depth in every display mode. The heading ends just inside it (at 13.29); the counts
+// start more than a word space right of the longest mission name (which ends at 11.93), and every
+// count up to 199 ends inside the edge too.
+constexpr double kBallsHeadX = 13.2;
+constexpr double kBallsCountX = 12.3;
+
 void drawHeads(GfxDevice* device) {
     const double size = static_cast<double>(0.4f);
     heapLine(device, g_playerPageTexts[kNameHead], "Name", -2.5, 2.0, size, 4.5f, TEXT_ALIGN_LEFT);
     heapLine(device, g_playerPageTexts[kMissionHead], "mission", 9.0, 2.0, size, 4.5f, TEXT_ALIGN_CENTRE);
-    heapLine(device, g_playerPageTexts[kBallsHead], "balls", 13.7, 2.0, size, 4.5f, TEXT_ALIGN_RIGHT);
+    heapLine(device, g_playerPageTexts[kBallsHead], "balls", kBallsHeadX, 2.0, size, 4.5f, TEXT_ALIGN_RIGHT);
 }
 
 // Row r's three columns; appends the row's cursor stop (from the name text as it stands now).
@@ -89,7 +96,7 @@ void drawRow(GfxDevice* device, int r, PageStops& stops) {
         snprintf(ballsText, sizeof ballsText, "_");
     else
         snprintf(ballsText, sizeof ballsText, "%d", balls);
-    heapLine(device, g_playerRowTexts[kBallsColumn][r], ballsText, 13.5, y, size, hue, TEXT_ALIGN_LEFT);
+    heapLine(device, g_playerRowTexts[kBallsColumn][r], ballsText, kBallsCountX, y, size, hue, TEXT_ALIGN_LEFT);
 }
 
 void drawHints(GfxDevice* device) {

@@ -19,8 +19,8 @@ struct DrawnLine {
 // The character whose glyph mesh the draw used, or 0 when it drew no glyph.
 char GlyphCharacter(const GfxTraceEntry& entry);
 
-// Consecutive glyph draws at one height and depth that follow each other closely (at most four
-// glyph sizes apart, left to right) form one line.
+// Consecutive glyph draws at one height and depth that stand as one laid-out text places its
+// glyphs (left to right, a glyph gap or some spaces apart) form one line.
 std::vector<DrawnLine> DrawnLines(const std::vector<GfxTraceEntry>& trace);
 
 // The first line reading exactly `text` (without spaces), or null.
