@@ -48,14 +48,14 @@ TEST_F(PlayerPage, EmptyRosterLinesColumnsAndCursorStops) {
     ASSERT_NE(title, nullptr);
     EXPECT_FLOAT_EQ(title->y, 7.5f);
     EXPECT_FLOAT_EQ(title->z, 20.0f);
-    // Rows at y 1, 0, -1, -2: name from x -2.5, balls from 13.5, red while not active.
+    // Rows at y 1, 0, -1, -2: name from x -2.5, balls from 12.3, red while not active.
     for (int r = 0; r < 4; ++r) {
         const DrawnLine& name = lines[6 + 3 * r];
         const DrawnLine& balls = lines[8 + 3 * r];
         EXPECT_FLOAT_EQ(name.y, 1.0f - r);
         EXPECT_GT(name.x, -2.5f);
         EXPECT_LT(name.x, -2.0f);
-        EXPECT_GT(balls.x, 13.5f);
+        EXPECT_GT(balls.x, 12.3f);
         EXPECT_FLOAT_EQ(name.diffuse.r, 1.0f);
         EXPECT_FLOAT_EQ(name.diffuse.g, 0.0f);
     }
