@@ -1,9 +1,11 @@
 #include "platform/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +24,38 @@ constexpr int kFractionBits = 32;
 float GainOf(int hundredthsOfDb) {
     if (hundredthsOfDb <= AUDIO_VOLUME_MIN) return 0.0f;  // the bottom of the scale is silence
     return std::pow(10.0f, static_cast<float>(hundredthsOfDb) / 2000.0f);
+}
+
+// libasound reports each step of an opening that fails on stderr, through one handler for the whole
+// process: eight lines on a machine without a sound card. SDL loads the library itself, so it is
+// looked up among the libraries already loaded (never loaded here), and its reports are dropped
+// while the device opens; the game's own single line says what the failure means.
+class AlsaReportsHeld {
+public:
+    AlsaReportsHeld() {
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(Drop);
+    }
+    ~AlsaReportsHeld() {
+        if (setHandler_) setHandler_(nullptr);  // the library's own handler again
+        if (library_) dlclose(library_);
+    }
+    AlsaReportsHeld(const AlsaReportsHeld&) = delete;
+    AlsaReportsHeld& operator=(const AlsaReportsHeld&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+    using SetHandler = int (*)(Handler);
+    static void Drop(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
+AudioDevice* NoSoundDevice() {
+    std::fputs("No sound device: the game runs silent.\n", stderr);
+    return Audio_OpenSilentDevice();
 }
 
 }  // namespace
@@ -172,7 +206,7 @@ AudioDevice* Audio_OpenManualDevice() {
 
 AudioDevice* Audio_OpenDevice() {
     if (g_manualDevices) return Audio_OpenManualDevice();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Audio_OpenSilentDevice();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoSoundDevice();
     auto* device = new AudioDevice;
     device->kind = DeviceKind::Sdl;
     SDL_AudioSpec want = {};
@@ -183,11 +217,14 @@ AudioDevice* Audio_OpenDevice() {
     want.callback = MixCallback;
     want.userdata = device;
     SDL_AudioSpec have = {};
-    device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the hardware
+    {
+        AlsaReportsHeld quiet;
+        device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the hardware
+    }
     if (device->id == 0) {
         delete device;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Audio_OpenSilentDevice();
+        return NoSoundDevice();
     }
     SDL_PauseAudioDevice(device->id, 0);
     return device;

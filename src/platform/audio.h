@@ -23,7 +23,8 @@ constexpr uint32_t AUDIO_STATUS_LOOPING = 4;  // bit 2, only while playing
 struct AudioDevice;
 struct AudioBuffer;
 
-// The default SDL audio output; a silent device when there is none. Never null.
+// The default SDL audio output; a silent device when there is none, and then one line on stderr
+// ("No sound device: the game runs silent.") in place of the audio library's own reports. Never null.
 AudioDevice* Audio_OpenDevice();
 // A device that makes no sound and whose play positions follow Clock_Milliseconds.
 AudioDevice* Audio_OpenSilentDevice();

@@ -93,18 +93,23 @@ uint32_t U32(const uint8_t* p) {
 
 constexpr int64_t kMaxBmpSide = 8192;
 constexpr int64_t kMaxBmpPixels = 16 * 1024 * 1024;
+constexpr uint32_t kBiRle8 = 1, kBiRle4 = 2;
 
-// Rejects what SDL would otherwise try to make: a surface far larger than the file could fill,
-// or pixel data that the file is too short to hold.
+// Refuses a bitmap whose decoded surface the file cannot back, before SDL makes that surface. Every
+// field is read as SDL_LoadBMP_RW reads it: the core header's sides are unsigned 16-bit (so its rows
+// always run bottom-up), the info header's signed 32-bit (a negative height runs top-down); the
+// pixels start at the file header's offset counted from the file's first byte, 0 included (SDL
+// seeks there as it is); only RLE8 and RLE4 are run-length rows, every other compression value is
+// read as packed rows.
 bool BmpHeaderPlausible(const uint8_t* data, size_t size) {
     if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return false;
     const uint32_t offBits = U32(data + 10);
     const uint32_t infoSize = U32(data + 14);
     int64_t width, height;
-    uint32_t bpp, compression = 0;
+    uint32_t bpp, compression = 0;  // BI_RGB
     if (infoSize == 12) {
-        width = static_cast<int16_t>(U16(data + 18));
-        height = static_cast<int16_t>(U16(data + 20));
+        width = U16(data + 18);
+        height = U16(data + 20);
         bpp = U16(data + 24);
     } else if (infoSize >= 40) {
         if (size < 14 + 40) return false;
@@ -119,12 +124,21 @@ bool BmpHeaderPlausible(const uint8_t* data, size_t size) {
     if (width <= 0 || height <= 0 || width > kMaxBmpSide || height > kMaxBmpSide) return false;
     if (width * height > kMaxBmpPixels) return false;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
-    const bool packedRows = compression == 0 || compression == 3;  // BI_RGB, BI_BITFIELDS
-    if (packedRows && offBits != 0) {
-        const int64_t rowBytes = ((width * bpp + 31) / 32) * 4;
-        if (static_cast<int64_t>(offBits) + rowBytes * height > static_cast<int64_t>(size)) return false;
+    if (offBits > size) return false;
+    const int64_t pixelBytes = static_cast<int64_t>(size) - offBits;
+    if (compression == kBiRle8 || compression == kBiRle4) {
+        // SDL's run decoder writes one byte of the surface for each pixel a code gives, into a
+        // surface of (bpp + 7) / 8 bytes a pixel (one for 1-, 4- and 8-bit files). A run of two
+        // bytes gives at most 255 pixels and no other code gives more for its bytes. The escapes
+        // that move on without giving pixels (end of line, delta, end of bitmap) would let a few
+        // bytes claim any size, so they count for nothing: the file must be able to write every
+        // byte of its surface.
+        const int64_t surfaceBytes = width * height * ((bpp + 7) / 8);
+        return surfaceBytes <= pixelBytes / 2 * 255;
     }
-    return true;
+    // Packed rows, each padded to four bytes; for these depths this is exactly what SDL reads a row.
+    const int64_t rowBytes = ((width * bpp + 31) / 32) * 4;
+    return rowBytes * height <= pixelBytes;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "harness.h"
@@ -169,4 +171,28 @@ TEST(SilentAudio, PlayPositionsFollowTheClock) {
     clock.Advance(5000);
     EXPECT_EQ(Audio_GetStatus(looped) & AUDIO_STATUS_PLAYING, 1u);
     Audio_CloseDevice(device);
+}
+
+// Without an audio device the game says so in one line of its own, and the audio library's
+// reports of the failed opening stay off the terminal. Each opening runs in a process of its own,
+// whose stderr is the whole of what it said; it ends by saying what it got.
+TEST(AudioDeviceOpening, NoDeviceIsOneLineOfOurOwn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto open = [](const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        AudioDevice* device = Audio_OpenDevice();
+        const bool silent = Audio_IsSilent(device);
+        Audio_CloseDevice(device);
+        std::fputs(silent ? "(silent)\n" : "(sound)\n", stderr);
+        std::_Exit(0);
+    };
+    // A driver SDL does not have: its audio does not start at all.
+    EXPECT_EXIT(open("nosuchdriver"), testing::ExitedWithCode(0),
+                "^No sound device: the game runs silent\\.\n\\(silent\\)\n$");
+    // The tests' silent driver opens, and nothing is said.
+    EXPECT_EXIT(open("dummy"), testing::ExitedWithCode(0), "^\\(sound\\)\n$");
+    // ALSA without a sound card fails with eight reports of its own, none of which gets through;
+    // with a card it opens and nothing is said.
+    EXPECT_EXIT(open("alsa"), testing::ExitedWithCode(0),
+                "^(No sound device: the game runs silent\\.\n\\(silent\\)|\\(sound\\))\n$");
 }

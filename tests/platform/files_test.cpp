@@ -7,6 +7,7 @@
 
 #include "harness.h"
 #include "platform/files.h"
+#include "sdl_allocations.h"
 
 using namespace sk_test;
 using Bytes = std::vector<uint8_t>;
@@ -18,6 +19,39 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+void Put(Bytes& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// The file header with the given pixel offset, then the 12-byte core header.
+Bytes CoreBmp(uint32_t offBits, uint16_t width, uint16_t height, uint16_t bpp) {
+    Bytes b = {'B', 'M'};
+    Put(b, 0, 4), Put(b, 0, 4), Put(b, offBits, 4);
+    Put(b, 12, 4), Put(b, width, 2), Put(b, height, 2), Put(b, 1, 2), Put(b, bpp, 2);
+    return b;
+}
+// The file header, then the 40-byte info header.
+Bytes InfoBmp(uint32_t offBits, int32_t width, int32_t height, uint16_t bpp, uint32_t compression,
+              uint32_t colours = 0) {
+    Bytes b = {'B', 'M'};
+    Put(b, 0, 4), Put(b, 0, 4), Put(b, offBits, 4);
+    Put(b, 40, 4), Put(b, uint32_t(width), 4), Put(b, uint32_t(height), 4), Put(b, 1, 2), Put(b, bpp, 2);
+    Put(b, compression, 4), Put(b, 0, 4), Put(b, 2835, 4), Put(b, 2835, 4), Put(b, colours, 4), Put(b, 0, 4);
+    return b;
+}
+constexpr uint32_t kRle8 = 1, kRle4 = 2;
+// Palette entries as an info header's bitmap stores them (blue, green, red, 0).
+Bytes Palette(std::initializer_list<Rgb> colours) {
+    Bytes b;
+    for (const Rgb& c : colours) b.insert(b.end(), {c.b, c.g, c.r, 0});
+    return b;
+}
+// No allocation SDL makes for these small files comes near this.
+constexpr size_t kSmallFileCap = 1 << 20;
 }  // namespace
 
 // Each case: the bytes the game writes and the bytes stored on disk. Both directions must hold,
@@ -179,13 +213,23 @@ TEST_F(TempFolderTest, ShortOrBadBitmapFailsAndLeavesImage) {
         {"zero width", withHeader(18, 0)},
         {"pixels past the end", withHeader(10, 0x7FFFFFF0)},
         {"depth 7", withHeader(28, 7)},
+        // Headers that claim a surface the file cannot back: refused before SDL asks for it.
+        {"core header 8192 x 0xFFFF, 32 bits, pixels at 0 (34 bytes)", CoreBmp(0, 8192, 0xFFFF, 32) + Bytes(8)},
+        {"8192 x 2048, pixels at 0", InfoBmp(0, 8192, 2048, 32, 0) + Bytes(16)},
+        {"unknown compression is packed rows", InfoBmp(54, 4096, 4096, 24, 4) + Bytes(16)},
+        {"RLE8 4000 x 4000 in four bytes", InfoBmp(62, 4000, 4000, 8, kRle8, 2) +
+                                               Palette({{0, 0, 0}, {255, 255, 255}}) + Bytes{3, 1, 0, 1}},
+        {"RLE4 4000 x 4000 in four bytes", InfoBmp(62, 4000, 4000, 4, kRle4, 2) +
+                                               Palette({{0, 0, 0}, {255, 255, 255}}) + Bytes{3, 1, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteBytes("bad0.bmp", c.bytes));
         Image img;
         img.width = 42;
+        sk_test::SdlAllocationLimit limit(kSmallFileCap);
         EXPECT_FALSE(Files_LoadBmp("bad0.bmp", img));
+        EXPECT_EQ(limit.refused(), 0) << "SDL asked for " << limit.largestRefused() << " bytes";
         EXPECT_EQ(img.width, 42);
         EXPECT_TRUE(img.rgb.empty());
     }
@@ -193,6 +237,54 @@ TEST_F(TempFolderTest, ShortOrBadBitmapFailsAndLeavesImage) {
     EXPECT_FALSE(Files_LoadBmp("missing0.bmp", img));
     ASSERT_TRUE(WriteBytes("good0.bmp", good));
     EXPECT_TRUE(Files_LoadBmp("good0.bmp", img));  // the cases above fail for their fault alone
+}
+
+// Bitmaps in every layout SDL reads that the header check must let through: top-down rows, the
+// core header, run-length rows (one that ends early: the rest is colour 0).
+TEST_F(TempFolderTest, LoadsTopDownCoreHeaderAndRunLengthBitmaps) {
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    auto bgrRows = [](std::initializer_list<std::initializer_list<Rgb>> rows) {
+        Bytes b;
+        for (const auto& row : rows) {
+            for (const Rgb& c : row) b.insert(b.end(), {c.b, c.g, c.r});
+            while (b.size() % 4) b.push_back(0);
+        }
+        return b;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::vector<std::vector<Rgb>> rows;  // top row first
+    } cases[] = {
+        {"top-down, 24 bits", InfoBmp(54, 3, -2, 24, 0) + bgrRows({{red, green, blue}, {blue, blue, red}}),
+         {{red, green, blue}, {blue, blue, red}}},
+        {"core header, 24 bits", CoreBmp(26, 3, 2, 24) + bgrRows({{blue, blue, red}, {red, green, blue}}),
+         {{red, green, blue}, {blue, blue, red}}},
+        {"RLE8, a row at a time",
+         InfoBmp(54 + 12, 5, 3, 8, kRle8, 3) + Palette({red, green, blue}) +
+             Bytes{2, 0, 3, 1, 0, 0, /**/ 5, 2, 0, 0, /**/ 1, 1, 4, 2, 0, 0, /**/ 0, 1},
+         {{green, blue, blue, blue, blue}, {blue, blue, blue, blue, blue}, {red, red, green, green, green}}},
+        {"RLE4, alternating runs", InfoBmp(54 + 12, 4, 2, 4, kRle4, 3) + Palette({red, green, blue}) +
+                                       Bytes{4, 0x12, 0, 0, 4, 0x01, 0, 0, 0, 1},
+         {{red, green, red, green}, {green, blue, green, blue}}},
+        {"RLE8 that ends early", InfoBmp(54 + 8, 4, 4, 8, kRle8, 2) + Palette({black, green}) + Bytes{4, 1, 0, 1},
+         {{black, black, black, black}, {black, black, black, black}, {black, black, black, black},
+          {green, green, green, green}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteBytes("odd0.bmp", c.bytes));
+        Image img;
+        ASSERT_TRUE(Files_LoadBmp("odd0.bmp", img));
+        const int w = int(c.rows[0].size()), h = int(c.rows.size());
+        ASSERT_EQ(img.width, w);
+        ASSERT_EQ(img.height, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &img.rgb[(y * w + x) * 3];
+                EXPECT_EQ((Rgb{p[0], p[1], p[2]}), c.rows[y][x]) << x << "," << y;
+            }
+    }
 }
 
 TEST(Harness, TempFolderIsFreshAndRemoved) {

@@ -1,9 +1,10 @@
 // The world runner: which module runs for a world id, the order of a world's start, frames and end,
-// the intro flag by world, the pause, completion, a set-up that stops on a missing texture, the
-// texture list, the playlist, the shared sounds and the effect-volume mixer.
+// the intro flag by world, the pause, completion, a set-up that stops on a missing or damaged
+// texture, the texture list, the playlist, the shared sounds and the effect-volume mixer.
 #include <gtest/gtest.h>
 
 #include "menu_textures.h"
+#include "sdl_allocations.h"
 
 #include <string>
 #include <vector>
@@ -203,16 +204,25 @@ TEST_F(Runner, ACompletedWorldEndsOnItsSelectionPageAfterSevenAndAHalfSecondsPau
 
 TEST_F(Runner, ASetUpThatStopsOnAMissingTextureIsCleanedUpAndPlayGoesBackToItsPage) {
     ASSERT_TRUE(sk_test::WriteBmp24("BRICK0.bmp", 8, 8, sk_test::Rgb{200, 0, 0}));
+    // A damaged sky fails as a missing one does, at no cost: its 34 bytes (a core header claiming
+    // 8192 x 65535 pixels of 32 bits, at offset 0) make SDL ask for nothing they cannot back.
+    std::vector<uint8_t> damaged = {
+        'B', 'M', 34, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // the file header: pixels at 0
+        12, 0, 0, 0, 0x00, 0x20, 0xFF, 0xFF, 1, 0, 32, 0,  // the core header
+    };
+    damaged.resize(34);
+    ASSERT_TRUE(sk_test::WriteBytes("BackGrounds/Low/DAMAGEDSKY0.bmp", damaged));
+    const char* sky = nullptr;
     int stoppedAt = 0;
     setUp_ = [&] {
         World_ClearTextureList();
         stoppedAt = 1;
         if (!World_LoadTexture("BRICK", &g_texBrick)) return;
         stoppedAt = 2;
-        if (!World_LoadTexture("BackGrounds/Low/NOSUCHSKY", &g_texSky)) return;
+        if (!World_LoadTexture(sky, &g_texSky)) return;
         stoppedAt = 3;
     };
-    // The menu's own pictures are there: the only missing one is the world's sky.
+    // The menu's own pictures are there: the only one that fails is the world's sky.
     sk_test::WriteMenuTextures();
     struct Case {
         int id;
@@ -224,23 +234,28 @@ TEST_F(Runner, ASetUpThatStopsOnAMissingTextureIsCleanedUpAndPlayGoesBackToItsPa
         {WORLD_ARCADE, SCREEN_ARCADE},
         {WORLD_TUTORIAL, SCREEN_MAIN_MENU},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Launcher_ClearBoxes();
-        Start(c.id);
-        EXPECT_EQ(stoppedAt, 2);
-        EXPECT_EQ(TakeCalls(), (Calls{"setUp", "cleanUp"}));
-        ASSERT_EQ(Launcher_Boxes().size(), 1u);
-        EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
-        EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
-        EXPECT_EQ(g_worldLoaded, 0);
-        EXPECT_EQ(g_menuMode, 1);
-        EXPECT_EQ(g_screenState, c.page);
-        EXPECT_EQ(g_introEyePath, nullptr);
-        EXPECT_TRUE(Playing(g_menuMusicSound));
-        Frames(3);
-        EXPECT_EQ(TakeCalls(), Calls{});  // nothing of the half-built world is updated or drawn
-        EXPECT_EQ(g_menuMode, 1);
+    for (const char* name : {"BackGrounds/Low/NOSUCHSKY", "BackGrounds/Low/DAMAGEDSKY"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " in world " + std::to_string(c.id));
+            sky = name;
+            sk_test::SdlAllocationLimit limit(64 << 20);
+            Launcher_ClearBoxes();
+            Start(c.id);
+            EXPECT_EQ(stoppedAt, 2);
+            EXPECT_EQ(TakeCalls(), (Calls{"setUp", "cleanUp"}));
+            ASSERT_EQ(Launcher_Boxes().size(), 1u);
+            EXPECT_EQ(Launcher_Boxes()[0].text, "Could not load bitmap images");
+            EXPECT_EQ(Launcher_Boxes()[0].caption, "Mipmap");
+            EXPECT_EQ(g_worldLoaded, 0);
+            EXPECT_EQ(g_menuMode, 1);
+            EXPECT_EQ(g_screenState, c.page);
+            EXPECT_EQ(g_introEyePath, nullptr);
+            EXPECT_TRUE(Playing(g_menuMusicSound));
+            Frames(3);
+            EXPECT_EQ(TakeCalls(), Calls{});  // nothing of the half-built world is updated or drawn
+            EXPECT_EQ(g_menuMode, 1);
+            EXPECT_EQ(limit.refused(), 0) << "SDL asked for " << limit.largestRefused() << " bytes";
+        }
     }
 }
 
