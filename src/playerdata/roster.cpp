@@ -16,7 +16,6 @@ constexpr const char* kRosterFile = "save.txt";
 constexpr const char* kTestFolder = "test save";
 constexpr const char* kTestRosterFile = "test save/save.txt";
 constexpr const char* kEmptyName = "__________";
-constexpr int kArcadeWorld = 200;
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < ROSTER_SLOTS; }
 
@@ -136,8 +135,6 @@ void PlayerRoster::CheckUnsaved() {
             unsavedChanges = 1;
         }
     }
-    // An arcade game changes nothing worth saving; this holds until another world starts.
-    if (g_playerDataHooks.worldId && g_playerDataHooks.worldId() == kArcadeWorld) unsavedChanges = 0;
 }
 
 void PlayerRoster::StoreActiveSettings(int slot) {

@@ -10,14 +10,11 @@ namespace {
 class Roster : public PlayerDataTest {
 protected:
     static inline std::vector<RosterPrompt> prompts;
-    static inline int worldId = 0;
 
     void SetUp() override {
         PlayerDataTest::SetUp();
         prompts.clear();
-        worldId = 0;
         g_playerDataHooks.promptOpened = [](RosterPrompt p) { prompts.push_back(p); };
-        g_playerDataHooks.worldId = [] { return worldId; };
     }
 
     // A roster of the given players ("" leaves a slot empty), saved to disk, nobody active.
@@ -247,24 +244,22 @@ TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
 }
 
 TEST_F(Roster, CheckUnsaved) {
+    // Whatever world ran last: an arcade game hides no change made before it.
     struct Case {
         const char* what;
         void (*change)(PlayerRoster&);
-        int world;
         int expected;
     };
     const Case cases[] = {
-        {"nothing", [](PlayerRoster&) {}, 0, 0},
-        {"a letter", [](PlayerRoster& r) { r.names[0][1] = 'x'; }, 0, 1},
-        {"a name cut short", [](PlayerRoster& r) { r.names[0][3] = '\0'; }, 0, 0},
-        {"a name made longer", [](PlayerRoster& r) { std::strcpy(r.names[0], "Mikey"); }, 0, 1},
-        {"a slot's mission", [](PlayerRoster& r) { r.missions[1] = 0; }, 0, 1},
-        {"a slot's balls", [](PlayerRoster& r) { r.balls[2] = 0; }, 0, 1},
-        {"live balls", [](PlayerRoster& r) { r.activeBalls = 1; }, 0, 1},
-        {"live mission", [](PlayerRoster& r) { r.activeMission = 4; }, 0, 1},
-        {"live balls after an arcade game", [](PlayerRoster& r) { r.activeBalls = 1; }, 200, 0},
-        {"a name after an arcade game", [](PlayerRoster& r) { r.names[1][0] = 'Z'; }, 200, 0},
-        {"live balls in another world", [](PlayerRoster& r) { r.activeBalls = 1; }, 51, 1},
+        {"nothing", [](PlayerRoster&) {}, 0},
+        {"a letter", [](PlayerRoster& r) { r.names[0][1] = 'x'; }, 1},
+        {"a name cut short", [](PlayerRoster& r) { r.names[0][3] = '\0'; }, 0},
+        {"a name made longer", [](PlayerRoster& r) { std::strcpy(r.names[0], "Mikey"); }, 1},
+        {"another slot's name", [](PlayerRoster& r) { r.names[1][0] = 'Z'; }, 1},
+        {"a slot's mission", [](PlayerRoster& r) { r.missions[1] = 0; }, 1},
+        {"a slot's balls", [](PlayerRoster& r) { r.balls[2] = 0; }, 1},
+        {"live balls", [](PlayerRoster& r) { r.activeBalls = 1; }, 1},
+        {"live mission", [](PlayerRoster& r) { r.activeMission = 4; }, 1},
     };
     for (const Case& c : cases) {
         auto r = Make("Mike", "bo", "cyd", "");
@@ -272,10 +267,8 @@ TEST_F(Roster, CheckUnsaved) {
         r->CheckUnsaved();
         ASSERT_EQ(r->unsavedChanges, 0) << c.what;
         c.change(*r);
-        worldId = c.world;
         r->CheckUnsaved();
         EXPECT_EQ(r->unsavedChanges, c.expected) << c.what;
-        worldId = 0;
     }
 }
 
