@@ -174,8 +174,12 @@ bool PlayerRoster::Save() {
         committedMissions[activeSlot] = activeMission;
         committedBalls[activeSlot] = activeBalls;
     }
-    if (!Files_WriteText(kRosterFile,
-                         EncodeSlots(names, committedMissions, committedBalls))) {
+    std::string reason;
+    if (!Files_WriteText(kRosterFile, EncodeSlots(names, committedMissions, committedBalls), &reason)) {
+        // Every way of saving comes here, so every failed save is told, whatever asked for it.
+        const std::string text =
+            std::string("Could not save the players to \"") + kRosterFile + "\": " + reason + ".";
+        if (g_playerDataHooks.showFailure) g_playerDataHooks.showFailure(text.c_str());
         return false;
     }
     if (ValidSlot(activeSlot)) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/display_events.h"
+#include "platform/launcher.h"
 #include "platform/launcher_window.h"
 #include "playerdata/hooks.h"
 #include "playerdata/settings.h"
@@ -148,6 +149,7 @@ void dumpState() {
 }
 
 void launcherCommandHook(int id) { Launcher_WindowProc(WM_COMMAND, static_cast<uintptr_t>(id), 0); }
+void showFailureHook(const char* text) { Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONWARNING); }
 int scoreHook() { return g_score; }
 void initialsKeysHook(InitialsKeys& out) {
     for (int i = 0; i < 26; ++i) out.letters[i] = g_keyEdges[KEY_EDGE_A + i].pressed != 0;
@@ -160,6 +162,7 @@ void initialsKeysHook(InitialsKeys& out) {
 
 void Launcher_InstallHooks() {
     g_playerDataHooks.launcherCommand = launcherCommandHook;
+    g_playerDataHooks.showFailure = showFailureHook;
     g_playerDataHooks.score = scoreHook;
     g_playerDataHooks.initialsKeys = initialsKeysHook;
     Shell_SetCloseLauncherHook(Launcher_Close);

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "playerdata/roster.h"
@@ -10,11 +11,14 @@ namespace {
 class Roster : public PlayerDataTest {
 protected:
     static inline std::vector<RosterPrompt> prompts;
+    static inline std::vector<std::string> failures;  // what the player was told
 
     void SetUp() override {
         PlayerDataTest::SetUp();
         prompts.clear();
+        failures.clear();
         g_playerDataHooks.promptOpened = [](RosterPrompt p) { prompts.push_back(p); };
+        g_playerDataHooks.showFailure = [](const char* text) { failures.push_back(text); };
     }
 
     // A roster of the given players ("" leaves a slot empty), saved to disk, nobody active.
@@ -223,6 +227,7 @@ TEST_F(Roster, SwitchPromptAndItsAnswers) {
 
 TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     auto r = Make("ann", "bo", "", "");
+    EXPECT_TRUE(failures.empty());
     r->SelectSlot(0);
     r->activeMission = 4;
     std::filesystem::remove("save.txt");
@@ -241,6 +246,9 @@ TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     r->CopySlot(1);
     EXPECT_STREQ(r->names[0], "bo");
     EXPECT_EQ(r->unsavedChanges, 1);
+
+    // Each of the three saves told the player which file failed, and why.
+    EXPECT_EQ(failures, std::vector<std::string>(3, "Could not save the players to \"save.txt\": Is a directory."));
 }
 
 TEST_F(Roster, CheckUnsaved) {
