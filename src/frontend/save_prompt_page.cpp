@@ -52,19 +52,19 @@ int Page_RunSavePrompt() {
 
     if (g_enterKey.pressed) {
         const int choice = c->index;
-        // A quit must not lose what the player asked to keep: when the roster cannot be written
-        // the question stays, and "Do Not Save" or "Return to Main Menu" remain to choose.
-        const bool saved = choice != 0 || g_playerRoster.Save();
-        if (choice == 0 || choice == 1) {
+        // What the player asked to keep must not be lost: when the roster cannot be written (the
+        // save has told the player why) the question stays with the changes still unsaved, and
+        // "Do Not Save" (or "Return to Main Menu") remains to choose.
+        if (choice == 2) {
+            g_quitAfterSave = 0;
+            g_screenState = SCREEN_MAIN_MENU;
+        } else if (choice == 1 || g_playerRoster.Save()) {
             if (!g_quitAfterSave) {
                 g_screenState = SCREEN_MAIN_MENU;
-            } else if (saved) {
+            } else {
                 Sound_StopAll();
                 g_quitRequested = 1;
             }
-        } else {
-            g_quitAfterSave = 0;
-            g_screenState = SCREEN_MAIN_MENU;
         }
     }
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <system_error>
 
 namespace {
 
@@ -186,9 +187,14 @@ bool Files_ReadBinary(const std::string& path, std::vector<uint8_t>& out) {
     return ReadAll(Files_Resolve(path), out);
 }
 
-bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data) {
+bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data, std::string* reason) {
+    // The system's word for the first step that failed, before a clean-up can change errno.
+    auto fail = [reason](int error) {
+        if (reason) *reason = std::generic_category().message(error);
+        return false;
+    };
     const std::string target = Files_Resolve(path);
-    if (target.empty()) return false;
+    if (target.empty()) return fail(ENOENT);
     // Write everything to a new file beside the target, then rename it over the target: the old
     // file stays whole until the new one is complete.
     std::string temp;
@@ -196,15 +202,17 @@ bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return fail(errno);
     }
-    if (fd < 0) return false;
-    bool ok = WriteAllTo(fd, data);
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (fd < 0) return fail(EEXIST);
+    int error = 0;
+    if (!WriteAllTo(fd, data)) error = errno ? errno : EIO;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (!error) return true;
+    ::unlink(temp.c_str());
+    return fail(error);
 }
 
 std::vector<uint8_t> Files_TextEncode(const std::vector<uint8_t>& raw) {
@@ -235,8 +243,8 @@ bool Files_ReadText(const std::string& path, std::vector<uint8_t>& out) {
     return true;
 }
 
-bool Files_WriteText(const std::string& path, const std::vector<uint8_t>& data) {
-    return Files_WriteBinary(path, Files_TextEncode(data));
+bool Files_WriteText(const std::string& path, const std::vector<uint8_t>& data, std::string* reason) {
+    return Files_WriteBinary(path, Files_TextEncode(data), reason);
 }
 
 bool Files_LoadBmpFromMemory(const uint8_t* data, size_t size, Image& out) {

@@ -21,8 +21,9 @@ bool Files_Exists(const std::string& path);
 // Whole-file binary read; false when the file is missing or unreadable.
 bool Files_ReadBinary(const std::string& path, std::vector<uint8_t>& out);
 // Whole-file binary write (create or truncate); false on any failure, in which case an existing
-// file is left as it was (written to a temporary beside it and renamed over it).
-bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data);
+// file is left as it was (written to a temporary beside it and renamed over it), and `reason`,
+// when given, holds the system's text for the step that failed (e.g. "Permission denied").
+bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data, std::string* reason = nullptr);
 
 // Text mode as the original platform's C runtime did it: on write every 0x0A becomes 0x0D 0x0A;
 // on read every 0x0D 0x0A pair becomes 0x0A. A 0x1A byte does NOT end the read: the whole file is
@@ -30,7 +31,7 @@ bool Files_WriteBinary(const std::string& path, const std::vector<uint8_t>& data
 // (last byte included) is kept as it is, so decoding what was encoded always gives back the
 // original bytes, whatever they are.
 bool Files_ReadText(const std::string& path, std::vector<uint8_t>& out);
-bool Files_WriteText(const std::string& path, const std::vector<uint8_t>& data);
+bool Files_WriteText(const std::string& path, const std::vector<uint8_t>& data, std::string* reason = nullptr);
 
 // The conversions on their own, for tests and fuzzing.
 std::vector<uint8_t> Files_TextEncode(const std::vector<uint8_t>& raw);

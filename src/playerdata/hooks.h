@@ -28,8 +28,8 @@ struct PlayerDataHooks {
     // A roster operation has opened this prompt: its cursor, when it exists, goes back to its
     // first line (index 0, glide 0).
     void (*promptOpened)(RosterPrompt prompt) = nullptr;
-    // The world now running or last run (g_worldId); 0 when not installed.
-    int (*worldId)() = nullptr;
+    // Tells the player that something of theirs could not be kept (a message box over the game).
+    void (*showFailure)(const char* text) = nullptr;
     // The running score (g_score) that a high-score insertion enters; 0 when not installed.
     int (*score)() = nullptr;
     // Fills this frame's initials keys (from the key edges and the keyboard state).

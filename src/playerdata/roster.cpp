@@ -16,7 +16,6 @@ constexpr const char* kRosterFile = "save.txt";
 constexpr const char* kTestFolder = "test save";
 constexpr const char* kTestRosterFile = "test save/save.txt";
 constexpr const char* kEmptyName = "__________";
-constexpr int kArcadeWorld = 200;
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < ROSTER_SLOTS; }
 
@@ -136,8 +135,6 @@ void PlayerRoster::CheckUnsaved() {
             unsavedChanges = 1;
         }
     }
-    // An arcade game changes nothing worth saving; this holds until another world starts.
-    if (g_playerDataHooks.worldId && g_playerDataHooks.worldId() == kArcadeWorld) unsavedChanges = 0;
 }
 
 void PlayerRoster::StoreActiveSettings(int slot) {
@@ -177,8 +174,12 @@ bool PlayerRoster::Save() {
         committedMissions[activeSlot] = activeMission;
         committedBalls[activeSlot] = activeBalls;
     }
-    if (!Files_WriteText(kRosterFile,
-                         EncodeSlots(names, committedMissions, committedBalls))) {
+    std::string reason;
+    if (!Files_WriteText(kRosterFile, EncodeSlots(names, committedMissions, committedBalls), &reason)) {
+        // Every way of saving comes here, so every failed save is told, whatever asked for it.
+        const std::string text =
+            std::string("Could not save the players to \"") + kRosterFile + "\": " + reason + ".";
+        if (g_playerDataHooks.showFailure) g_playerDataHooks.showFailure(text.c_str());
         return false;
     }
     if (ValidSlot(activeSlot)) {

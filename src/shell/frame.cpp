@@ -51,6 +51,12 @@ const int kEdgeKeys[KEY_EDGE_COUNT] = {
 const int kHelpKeys[5] = {DIK_F1, DIK_F2, DIK_F3, DIK_F4, DIK_F5};
 KeyPair g_helpKeys[5];
 
+// Set when Escape has left a Game Over page and no world is left behind it, for the player then
+// active: the title then stays, so that Quit (and the player page) can be reached whatever count
+// the player holds. A world loaded, a spare ball or another player brings Game Over back.
+bool g_gameOverLeft;
+int g_gameOverLeftSlot;
+
 void updateEdge(KeyEdge& e, int byte) {
     e.previous = e.down;
     e.down = byte;
@@ -66,9 +72,15 @@ void handleEscape() {
     const int screen = g_screenState;
     if (g_menuMode) {
         if (screen != SCREEN_MAIN_MENU) {
-            // A Game Over page with no world behind it (a player chosen with no spare balls) has
-            // nothing to unload: the page comes back next frame while the balls stay at 0.
-            if (screen == SCREEN_GAME_OVER && g_worldLoaded) World_Unload();
+            if (screen == SCREEN_GAME_OVER) {
+                // A Game Over page with no world behind it (a player chosen with no spare balls)
+                // has nothing to unload.
+                if (g_worldLoaded) World_Unload();
+                if (g_escKey.pressed && g_playerRoster.activeBalls <= 0) {
+                    g_gameOverLeft = true;
+                    g_gameOverLeftSlot = g_playerRoster.activeSlot;
+                }
+            }
             if (screen != SCREEN_PLAYER || g_backRequest) {
                 g_screenState = SCREEN_MAIN_MENU;
                 // Leaving the save prompt that Quit opened means not quitting: a later save
@@ -185,8 +197,12 @@ int Frame_Step() {
         World_Unload();
     }
 
-    // 4. No spare balls: Game Over, every frame.
-    if (g_playerRoster.activeBalls <= 0) {
+    // 4. No spare balls: Game Over, every frame, until the player leaves it with Escape.
+    if (g_gameOverLeft && (g_playerRoster.activeBalls > 0 || g_worldLoaded ||
+                           g_playerRoster.activeSlot != g_gameOverLeftSlot)) {
+        g_gameOverLeft = false;
+    }
+    if (g_playerRoster.activeBalls <= 0 && !g_gameOverLeft) {
         g_menuMode = 1;
         g_screenState = SCREEN_GAME_OVER;
     }
@@ -201,10 +217,12 @@ int Frame_Step() {
     for (int i = 0; i < KEY_EDGE_COUNT; ++i) updateEdge(g_keyEdges[i], g_keyState[kEdgeKeys[i]]);
     updateEdge(g_enterKey, g_keyState[DIK_RETURN]);
 
-    // 8. Enter on the menus: it must go down again after every return to a menu.
+    // 8. Enter on the menus: it must go down again after every return to a menu. Without spare
+    // balls only the title takes it (Quit and the player page stay within reach); the selection
+    // pages start no fly-in.
     g_menuEnterKey.previous = g_menuEnterKey.down;
     g_menuEnterKey.down = (g_keyState[DIK_RETURN] != 0 && g_screenState != SCREEN_PAUSE &&
-                           g_playerRoster.activeBalls > 0 && g_menuMode)
+                           (g_playerRoster.activeBalls > 0 || g_screenState == SCREEN_MAIN_MENU) && g_menuMode)
                               ? 1
                               : 0;
     if (g_menuEnterKey.down && !g_menuEnterKey.previous) {
@@ -288,4 +306,6 @@ void Frame_Reset() {
     g_craftStartPos[0] = g_craftStartPos[1] = g_craftStartPos[2] = 0.0;
     g_playerPageJustOpened = 1;
     g_fixedStepMode = 0;
+    g_gameOverLeft = false;
+    g_gameOverLeftSlot = 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/display_events.h"
+#include "platform/launcher.h"
 #include "platform/launcher_window.h"
 #include "playerdata/hooks.h"
 #include "playerdata/settings.h"
@@ -13,7 +14,6 @@
 #include "shell/input.h"
 #include "shell/render.h"
 #include "shell/sound_handles.h"
-#include "worlds/world.h"
 
 void* g_launcherWindow;
 int g_checkedResolutionItem = IDM_RES_768X1024;
@@ -149,7 +149,7 @@ void dumpState() {
 }
 
 void launcherCommandHook(int id) { Launcher_WindowProc(WM_COMMAND, static_cast<uintptr_t>(id), 0); }
-int worldIdHook() { return g_worldId; }
+void showFailureHook(const char* text) { Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONWARNING); }
 int scoreHook() { return g_score; }
 void initialsKeysHook(InitialsKeys& out) {
     for (int i = 0; i < 26; ++i) out.letters[i] = g_keyEdges[KEY_EDGE_A + i].pressed != 0;
@@ -162,7 +162,7 @@ void initialsKeysHook(InitialsKeys& out) {
 
 void Launcher_InstallHooks() {
     g_playerDataHooks.launcherCommand = launcherCommandHook;
-    g_playerDataHooks.worldId = worldIdHook;
+    g_playerDataHooks.showFailure = showFailureHook;
     g_playerDataHooks.score = scoreHook;
     g_playerDataHooks.initialsKeys = initialsKeysHook;
     Shell_SetCloseLauncherHook(Launcher_Close);

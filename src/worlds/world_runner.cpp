@@ -234,8 +234,11 @@ void World_Unload() {
         g_savePromptCursor->index = 0;
         g_savePromptCursor->glide = 0.0f;
     }
+    // The end of an arcade game asks nothing of its own: the game changes no roster value (its
+    // balls were set back above), and the Enter that files the initials must not answer a
+    // question. Changes made before it stay flagged for the player page and Quit.
     g_playerRoster.CheckUnsaved();
-    if (g_playerRoster.unsavedChanges) g_screenState = SCREEN_SAVE_PROMPT;
+    if (g_playerRoster.unsavedChanges && g_worldId != WORLD_ARCADE) g_screenState = SCREEN_SAVE_PROMPT;
     delete g_introTargetPath;
     delete g_introEyePath;
     g_introTargetPath = nullptr;

@@ -12,6 +12,7 @@
 #include "meshes/craft_meshes.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/launcher.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -126,18 +127,40 @@ TEST_F(SavePrompt, AnswersWhileQuitting) {
     EXPECT_EQ(g_savePromptCursor->index, 2);
 }
 
-TEST_F(SavePrompt, AQuitWhoseSaveFailsDoesNotQuit) {
+// A roster file that cannot be written: "Save" says so in a box naming the file and the reason,
+// and keeps the question with the changes unsaved, after a world and while quitting alike; "Do
+// Not Save" then still leaves (and quits).
+TEST_F(SavePrompt, ASaveThatFailsSaysSoAndKeepsTheQuestion) {
     ASSERT_TRUE(sk_test::MakeFolders("save.txt"));  // the roster file cannot be written
-    Quit();
-    PutCursor(g_savePromptCursor, 0);
-    Tap(DIK_RETURN);
-    EXPECT_EQ(g_quitRequested, 0);
-    EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
-    EXPECT_TRUE(MusicPlaying());
-    // Choosing to lose the changes still ends the program.
-    Down(1);
-    Tap(DIK_RETURN);
-    EXPECT_EQ(g_quitRequested, 1);
+    for (bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quitting" : "after a world");
+        Launcher_ClearBoxes();
+        g_quitRequested = 0;
+        if (quitting) {
+            Quit();
+        } else {
+            g_playerRoster.CheckUnsaved();  // as the world's end found it
+            AfterAWorld();
+        }
+        PutCursor(g_savePromptCursor, 0);
+        Tap(DIK_RETURN);
+        ASSERT_EQ(Launcher_Boxes().size(), 1u);
+        EXPECT_EQ(Launcher_Boxes()[0].text, "Could not save the players to \"save.txt\": Is a directory.");
+        EXPECT_EQ(Launcher_Boxes()[0].caption, "Solvane Kathor");
+        EXPECT_EQ(Launcher_Boxes()[0].icon, MB_ICONWARNING);
+        EXPECT_EQ(g_quitRequested, 0);
+        EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        EXPECT_EQ(g_playerRoster.unsavedChanges, 1);
+        EXPECT_TRUE(MusicPlaying());
+        Frames(3);
+        EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        // Choosing to lose the changes still leaves, and while quitting ends the program.
+        Down(1);
+        Tap(DIK_RETURN);
+        EXPECT_EQ(g_quitRequested, quitting ? 1 : 0);
+        EXPECT_EQ(g_screenState, quitting ? SCREEN_SAVE_PROMPT : SCREEN_MAIN_MENU);
+        EXPECT_EQ(Launcher_Boxes().size(), 1u);
+    }
 }
 
 TEST_F(SavePrompt, EscapeFromTheQuitQuestionCancelsTheQuit) {

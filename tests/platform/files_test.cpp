@@ -140,17 +140,21 @@ TEST_F(TempFolderTest, BinaryWriteReplacesWholeOrNotAtAll) {
     rlimit small = saved;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool wrote = Files_WriteBinary("data.bin", big);
+    std::string reason;
+    const bool wrote = Files_WriteBinary("data.bin", big, &reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(wrote);
     EXPECT_EQ(ReadBytes("data.bin"), old);
+    EXPECT_EQ(reason, "File too large");  // each failure gives the system's reason
 
     // A folder in the way, and a missing folder, fail too.
     ASSERT_TRUE(MakeFolders("folder"));
-    EXPECT_FALSE(Files_WriteBinary("folder", {1}));
+    EXPECT_FALSE(Files_WriteBinary("folder", {1}, &reason));
+    EXPECT_EQ(reason, "Is a directory");
     EXPECT_TRUE(Files_IsDirectory("folder"));
-    EXPECT_FALSE(Files_WriteBinary("nowhere/data.bin", {1}));
+    EXPECT_FALSE(Files_WriteText("nowhere/data.bin", {1}, &reason));
+    EXPECT_EQ(reason, "No such file or directory");
     Bytes none;
     EXPECT_FALSE(Files_ReadBinary("folder", none));
     EXPECT_FALSE(Files_ReadBinary("nowhere/data.bin", none));

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "playerdata/roster.h"
@@ -10,14 +11,14 @@ namespace {
 class Roster : public PlayerDataTest {
 protected:
     static inline std::vector<RosterPrompt> prompts;
-    static inline int worldId = 0;
+    static inline std::vector<std::string> failures;  // what the player was told
 
     void SetUp() override {
         PlayerDataTest::SetUp();
         prompts.clear();
-        worldId = 0;
+        failures.clear();
         g_playerDataHooks.promptOpened = [](RosterPrompt p) { prompts.push_back(p); };
-        g_playerDataHooks.worldId = [] { return worldId; };
+        g_playerDataHooks.showFailure = [](const char* text) { failures.push_back(text); };
     }
 
     // A roster of the given players ("" leaves a slot empty), saved to disk, nobody active.
@@ -226,6 +227,7 @@ TEST_F(Roster, SwitchPromptAndItsAnswers) {
 
 TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     auto r = Make("ann", "bo", "", "");
+    EXPECT_TRUE(failures.empty());
     r->SelectSlot(0);
     r->activeMission = 4;
     std::filesystem::remove("save.txt");
@@ -244,27 +246,28 @@ TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     r->CopySlot(1);
     EXPECT_STREQ(r->names[0], "bo");
     EXPECT_EQ(r->unsavedChanges, 1);
+
+    // Each of the three saves told the player which file failed, and why.
+    EXPECT_EQ(failures, std::vector<std::string>(3, "Could not save the players to \"save.txt\": Is a directory."));
 }
 
 TEST_F(Roster, CheckUnsaved) {
+    // Whatever world ran last: an arcade game hides no change made before it.
     struct Case {
         const char* what;
         void (*change)(PlayerRoster&);
-        int world;
         int expected;
     };
     const Case cases[] = {
-        {"nothing", [](PlayerRoster&) {}, 0, 0},
-        {"a letter", [](PlayerRoster& r) { r.names[0][1] = 'x'; }, 0, 1},
-        {"a name cut short", [](PlayerRoster& r) { r.names[0][3] = '\0'; }, 0, 0},
-        {"a name made longer", [](PlayerRoster& r) { std::strcpy(r.names[0], "Mikey"); }, 0, 1},
-        {"a slot's mission", [](PlayerRoster& r) { r.missions[1] = 0; }, 0, 1},
-        {"a slot's balls", [](PlayerRoster& r) { r.balls[2] = 0; }, 0, 1},
-        {"live balls", [](PlayerRoster& r) { r.activeBalls = 1; }, 0, 1},
-        {"live mission", [](PlayerRoster& r) { r.activeMission = 4; }, 0, 1},
-        {"live balls after an arcade game", [](PlayerRoster& r) { r.activeBalls = 1; }, 200, 0},
-        {"a name after an arcade game", [](PlayerRoster& r) { r.names[1][0] = 'Z'; }, 200, 0},
-        {"live balls in another world", [](PlayerRoster& r) { r.activeBalls = 1; }, 51, 1},
+        {"nothing", [](PlayerRoster&) {}, 0},
+        {"a letter", [](PlayerRoster& r) { r.names[0][1] = 'x'; }, 1},
+        {"a name cut short", [](PlayerRoster& r) { r.names[0][3] = '\0'; }, 0},
+        {"a name made longer", [](PlayerRoster& r) { std::strcpy(r.names[0], "Mikey"); }, 1},
+        {"another slot's name", [](PlayerRoster& r) { r.names[1][0] = 'Z'; }, 1},
+        {"a slot's mission", [](PlayerRoster& r) { r.missions[1] = 0; }, 1},
+        {"a slot's balls", [](PlayerRoster& r) { r.balls[2] = 0; }, 1},
+        {"live balls", [](PlayerRoster& r) { r.activeBalls = 1; }, 1},
+        {"live mission", [](PlayerRoster& r) { r.activeMission = 4; }, 1},
     };
     for (const Case& c : cases) {
         auto r = Make("Mike", "bo", "cyd", "");
@@ -272,10 +275,8 @@ TEST_F(Roster, CheckUnsaved) {
         r->CheckUnsaved();
         ASSERT_EQ(r->unsavedChanges, 0) << c.what;
         c.change(*r);
-        worldId = c.world;
         r->CheckUnsaved();
         EXPECT_EQ(r->unsavedChanges, c.expected) << c.what;
-        worldId = 0;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "frontend/menu_cursor.h"
 #include "platform/clock.h"
@@ -247,14 +249,83 @@ TEST_F(FrameStep, GameOverIsForcedAndEscapeGivesTheBallsBack) {
     EXPECT_EQ(g_playerRoster.activeBalls, 3);
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
 
-    // With no world behind the page Escape unloads nothing, and the page comes back.
+    // With no world behind the page Escape unloads nothing; the title stays, and its Enter works.
     g_playerRoster.activeBalls = 0;
     Frames(1);
+    ASSERT_EQ(g_screenState, SCREEN_GAME_OVER);
     Tap(DIK_ESCAPE);
     EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
     EXPECT_EQ(g_playerRoster.activeBalls, 0);
+    Frames(5);
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    g_mainMenuCursor->index = MAIN_MENU_SKILL;
+    Tap(DIK_RETURN);
+    EXPECT_EQ(g_screenState, SCREEN_SKILL);
+    Tap(DIK_ESCAPE);
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+
+    // A selection page starts no fly-in without balls; a world started from the title (the
+    // tutorial) ends in Game Over at once, and Escape from it leaves the title free again.
+    g_screenState = SCREEN_CAMPAIGN_SELECT;
+    Tap(DIK_RETURN);
+    EXPECT_EQ(g_screenState, SCREEN_CAMPAIGN_SELECT);
+    OnTitle(MAIN_MENU_TUTORIAL);
+    Tap(DIK_RETURN);
+    Frames(2);
+    EXPECT_EQ(g_worldLoaded, 1);
+    EXPECT_EQ(g_screenState, SCREEN_GAME_OVER);
+    Tap(DIK_ESCAPE);
+    EXPECT_EQ(g_worldLoaded, 0);
+    Frames(5);
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    // A spare ball, then none again: Game Over is back.
+    g_playerRoster.activeBalls = 1;
+    Frames(1);
+    g_playerRoster.activeBalls = 0;
     Frames(1);
     EXPECT_EQ(g_screenState, SCREEN_GAME_OVER);
+}
+
+// A save.txt whose player has no spare balls (0 or fewer, as an edited file or the game itself
+// may leave): choosing that player gives Game Over; Escape leaves it for the title, from which
+// Quit ends the game. The file's other players are left as they were.
+TEST_F(FrameStep, APlayerWithNoSpareBallsFromTheFileCanStillQuit) {
+    for (int balls : {0, -2}) {
+        SCOPED_TRACE(balls);
+        const char* names[3] = {"ann", "zero", "cyd"};
+        for (int s = 0; s < 3; ++s) {
+            snprintf(g_playerRoster.names[s], 15, "%s", names[s]);
+            g_playerRoster.missions[s] = s + 1;
+            g_playerRoster.balls[s] = s == 1 ? balls : 3;
+        }
+        ASSERT_TRUE(g_playerRoster.Save());
+        const std::vector<uint8_t> file = sk_test::ReadBytes("save.txt");
+        sk_test::StopGame();
+        ASSERT_TRUE(sk_test::StartFreshGame());  // reads save.txt; the player page first
+        ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+        ASSERT_STREQ(g_playerRoster.names[1], "zero");
+        Frames(2);
+        ASSERT_NE(g_playerCursor, nullptr);
+        Tap(DIK_DOWN);  // on "zero"
+        Frames(5);
+        ASSERT_EQ(g_playerCursor->index, 1);
+        Tap(DIK_RETURN);
+        Frames(2);
+        ASSERT_EQ(g_playerRoster.activeSlot, 1);
+        EXPECT_EQ(g_screenState, SCREEN_GAME_OVER);
+        Tap(DIK_RETURN);  // the page takes no Enter
+        EXPECT_EQ(g_screenState, SCREEN_GAME_OVER);
+        Tap(DIK_ESCAPE);
+        Frames(5);
+        ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+        ASSERT_NE(g_mainMenuCursor, nullptr);
+        g_mainMenuCursor->index = MAIN_MENU_QUIT;
+        g_mainMenuCursor->glide = 0.0f;
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_quitRequested, 1);  // nothing unsaved: at once
+        EXPECT_EQ(sk_test::ReadBytes("save.txt"), file);
+    }
 }
 
 TEST_F(FrameStep, PauseResumesOnRToTheModeMarker) {

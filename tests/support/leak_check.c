@@ -3,7 +3,15 @@
 
 // The suppressions: allocations made inside system libraries that are not ours to free. Every run of a
 // test program reads them, from ctest, scripts/test or by hand.
-const char* __lsan_default_options(void) { return "suppressions=" SK_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+//
+// The leak check does not follow the libraries' dynamic thread-local blocks. It finds their sizes by
+// a guess at a header in front of each block (this compiler's sanitizer knows no other way with this
+// C library); a block that happens to start 16 bytes into a page is read as such a header, and the
+// check then scans a range of garbage and dies ("Tracer caught signal 11") after every test passed.
+// Where the guess does not fire the blocks get no size and are not scanned anyway.
+const char* __lsan_default_options(void) {
+    return "suppressions=" SK_LSAN_SUPPRESSIONS ":print_suppressions=0:intercept_tls_get_addr=0";
+}
 
 // Test programs keep every shared library they load until they exit.
 //

@@ -3,16 +3,23 @@
 // cost the player.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "arcade_fixture.h"
+#include "frontend/menu_cursor.h"
+#include "menu_textures.h"
 #include "objects/ball_box.h"
 #include "objects/cue_ball.h"
 #include "objects/interceptor.h"
 #include "objects/player_craft.h"
 #include "platform/input.h"
 #include "playerdata/highscores.h"
+#include "playerdata/roster.h"
 #include "shell/frame.h"
+#include "shell/game.h"
 #include "worlds/arcade_common.h"
 #include "worlds/world.h"
 
@@ -22,6 +29,118 @@ using Boxes = sk_test::ArcadeTest;
 void ConvertAll(BallBox* box) {
     for (int k = 0; k < BALLBOX_BALLS; ++k)
         if (box->ballColours[k] == BALLBOX_RED) box->Convert(k);
+}
+
+// A game of "Boxes" chosen on the title's arcade page and played until its time runs out; with a
+// score that reaches the table the initials are typed and filed with Enter. It ends on the arcade
+// page, as every arcade game does.
+class BoxesFromTheTitle : public sk_test::ArcadeTest {
+protected:
+    void PlayToItsEnd(bool reachesTheTable) {
+        for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) g_highScoreTable.scores[i] = reachesTheTable ? 0 : 5000;
+        OnTitle(MAIN_MENU_ARCADE);
+        Tap(DIK_RETURN);
+        ASSERT_EQ(g_screenState, SCREEN_ARCADE);
+        ASSERT_NE(g_arcadeCursor, nullptr);
+        ASSERT_EQ(g_arcadeCursor->index, 0);  // "Boxes"
+        Tap(DIK_RETURN);
+        Frames(1);
+        ASSERT_EQ(g_worldLoaded, 1);
+        for (int i = 0; i < 100 && !g_arcadeState->playing; ++i) Frames(1);
+        g_arcadeState->timeLeft = 0.3f;
+        Frames(7 + 62);  // the time runs out; three seconds of "Game Over"
+        if (reachesTheTable) {
+            ASSERT_EQ(g_enteringInitials, 1);
+            TypeLetters("SKA");
+            Tap(DIK_RETURN);
+            Frames(1);
+        }
+        ASSERT_EQ(g_worldLoaded, 0);
+    }
+    // Quit chosen on the title.
+    void Quit() {
+        OnTitle(MAIN_MENU_QUIT);
+        Tap(DIK_RETURN);
+        Frames(1);
+    }
+};
+
+// A new player's name is not saved yet when an arcade game starts. The game's end asks nothing
+// (the Enter that files the initials answers no question), but the player page and Quit still
+// offer the name, and "Save" keeps it.
+TEST_F(BoxesFromTheTitle, ChangesMadeBeforeTheGameAreStillOfferedAfterIt) {
+    sk_test::WriteWorldTextures();  // the tutorial's
+    for (bool reachesTheTable : {true, false}) {
+        SCOPED_TRACE(reachesTheTable ? "initials filed" : "no initials");
+        std::remove("save.txt");
+        g_quitRequested = 0;
+        // A new player typed on the player page, chosen with Enter.
+        g_screenState = SCREEN_PLAYER;
+        Frames(2);
+        g_playerCursor->index = 0;
+        g_playerCursor->glide = 0.0f;
+        Frames(1);
+        TypeLetters("ann");
+        ASSERT_STREQ(g_playerRoster.names[0], "ann");
+        ASSERT_EQ(g_playerRoster.activeSlot, 0);
+        Tap(DIK_RETURN);
+        Frames(1);
+        ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+        // The tutorial, left through the pause page (which puts the save question aside).
+        OnTitle(MAIN_MENU_TUTORIAL);
+        Tap(DIK_RETURN);
+        Frames(1);
+        ASSERT_EQ(g_worldLoaded, 1);
+        g_screenState = SCREEN_PAUSE;
+        Tap(DIK_ESCAPE);
+        ASSERT_EQ(g_worldLoaded, 0);
+        ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+
+        PlayToItsEnd(reachesTheTable);
+        Frames(3);
+        EXPECT_EQ(g_screenState, SCREEN_ARCADE);
+        EXPECT_FALSE(sk_test::FileExists("save.txt"));
+
+        // The player page opens on "Save Active Player".
+        Tap(DIK_ESCAPE);
+        OnTitle(MAIN_MENU_PLAYER);
+        Tap(DIK_RETURN);
+        ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+        EXPECT_EQ(g_playerRoster.unsavedChanges, 1);
+        EXPECT_EQ(g_playerCursor->index, 4);
+
+        Quit();
+        ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        EXPECT_EQ(g_quitAfterSave, 1);
+        ASSERT_EQ(g_savePromptCursor->index, 0);  // "Save"
+        Tap(DIK_RETURN);
+        EXPECT_EQ(g_quitRequested, 1);
+        const std::vector<uint8_t> file = sk_test::ReadBytes("save.txt");
+        ASSERT_GE(file.size(), 4u);
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 4), std::string("ann", 4));
+
+        // The next round starts from an empty roster again.
+        g_playerRoster.DeleteSlot(0);
+        g_playerRoster.DeleteSlot(0);
+        g_quitAfterSave = 0;
+        g_screenState = SCREEN_MAIN_MENU;
+    }
+}
+
+// A saved player's game ends on the arcade page with nothing to ask, and Quit then ends at once.
+TEST_F(BoxesFromTheTitle, ASavedPlayersGameAsksNothingAndQuitEndsAtOnce) {
+    snprintf(g_playerRoster.names[0], 15, "bo");
+    ASSERT_TRUE(g_playerRoster.Save());
+    g_playerRoster.SelectSlot(0);
+    const std::vector<uint8_t> file = sk_test::ReadBytes("save.txt");
+    PlayToItsEnd(true);
+    Frames(3);
+    EXPECT_EQ(g_screenState, SCREEN_ARCADE);
+    Tap(DIK_ESCAPE);
+    Quit();
+    EXPECT_EQ(g_quitRequested, 1);
+    EXPECT_NE(g_screenState, SCREEN_SAVE_PROMPT);
+    EXPECT_EQ(sk_test::ReadBytes("save.txt"), file);
 }
 
 TEST_F(Boxes, SetUpBuildsTheBoxItsGuardAndTheFirstLevel) {

@@ -16,11 +16,14 @@
 #include "objects/interceptor.h"
 #include "objects/object_common.h"
 #include "objects/player_craft.h"
+#include "frontend/menu_cursor.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/launcher.h"
 #include "playerdata/roster.h"
 #include "playerdata/settings.h"
 #include "shell/frame.h"
+#include "shell/game.h"
 #include "shell/miptexture.h"
 #include "shell/sound.h"
 #include "shell/sound_handles.h"
@@ -465,6 +468,43 @@ TEST_F(Mission1, CompletionRaisesTheProgressWithoutLoweringIt) {
         EXPECT_EQ(g_countdownClock.active, 0);  // finished from idle: never started
         ExpectEnd(c.after, c.balls, c.prompt);
     }
+}
+
+// The mission won, then its last spare ball lost while the completion waits (swallowed, as by a
+// dumpster): Game Over stands over the world, and as the progress rose the ball is not given back
+// when the world ends. Escape still leaves the title free, and Quit saves the progress.
+TEST_F(Mission1, ALastBallLostAfterTheWinStillLetsThePlayerQuitAndKeepTheProgress) {
+    ASSERT_NO_FATAL_FAILURE(StartPlayingMission(1, 0, 1));
+    for (int r = 0; r < 3; ++r) FinishRing(r);
+    FinishStageTwo();
+    FinishGroup();
+    Run(1);
+    ASSERT_EQ(g_worldComplete, 1);
+    ASSERT_EQ(g_playerRoster.activeMission, 1);
+    g_cueBall->towState = CUEBALL_DUMPED;
+    for (int i = 0; i < 40 && g_playerRoster.activeBalls > 0; ++i) Run(1);
+    ASSERT_EQ(g_playerRoster.activeBalls, 0);
+    Run(200);  // the completion's wait stands still behind Game Over
+    EXPECT_EQ(g_screenState, SCREEN_GAME_OVER);
+    EXPECT_EQ(g_worldLoaded, 1);
+    Tap(DIK_ESCAPE);
+    EXPECT_EQ(g_worldLoaded, 0);
+    EXPECT_EQ(g_playerRoster.activeBalls, 0);
+    Frames(5);
+    ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    OnTitle(MAIN_MENU_QUIT);
+    Tap(DIK_RETURN);
+    Frames(1);
+    ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    EXPECT_EQ(g_quitAfterSave, 1);
+    ASSERT_EQ(g_savePromptCursor->index, 0);  // "Save"
+    Tap(DIK_RETURN);
+    EXPECT_EQ(g_quitRequested, 1);
+    PlayerRoster onDisk(0);
+    onDisk.Load();
+    EXPECT_STREQ(onDisk.names[0], "pilot");
+    EXPECT_EQ(onDisk.missions[0], 1);
+    EXPECT_EQ(onDisk.balls[0], 0);
 }
 
 TEST_F(Mission1, PlayedThroughFromItsBriefingToTheSavePrompt) {
