@@ -15,6 +15,7 @@
 #include "frontend/page_frame.h"
 #include "frontend/pages.h"
 #include "gfx_support.h"
+#include "harness.h"
 #include "page_pixels.h"
 #include "playerdata/roster.h"
 #include "shell/game.h"
@@ -74,6 +75,8 @@ void ForgetPage(MipTexture* picture) {
 }
 
 TEST(PlayerScreenshot, TitleSlotsActivePlayerAndCommandsOverTheNightPicture) {
+    // The page may save the roster (a prompt answer left by an earlier test): never into the build.
+    sk_test::TempFolder folder;
     GlDisplay gl(640);
     ASSERT_TRUE(gl.ok());
     GfxDevice* device = gl.device();
@@ -136,6 +139,7 @@ std::pair<float, float> ScreenOf(const GfxDevice& device, double x, double y) {
 // starts with; counts of three digits come from edited roster files), and a count stands at least
 // a word space from the longest mission name.
 TEST(PlayerScreenshot, BallsHeadingAndCountsShowWholeBesideTheMissionColumn) {
+    sk_test::TempFolder folder;
     for (const int width : {640, 1280}) {
         SCOPED_TRACE(width);
         GlDisplay gl(width);
