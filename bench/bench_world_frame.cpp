@@ -2,7 +2,8 @@
 // 1024 x 768, Mesa's software rasteriser) with the generated assets:
 //  - Mesh_BuildAll at its first call in the process (every mesh and glyph, from cold);
 //  - entering Radiality, Orthogonality and Scratch Pad: the frame step that loads the world (what
-//    the player waits for), the first time in the process and the following times, in turns;
+//    the player waits for), the first time in the process and the following times, in turns,
+//    after a first world (the arena) has taken what only the first world of a process pays for;
 //  - for Radiality, Scratch Pad and Boxes and Bumpers, started as the tests start them on the
 //    manual clock: per frame the update, the render submission (scene and overlays), the present,
 //    the whole frame step (min and median), and the draw calls of a frame;
@@ -513,30 +514,42 @@ void RunWorld(const WorldRun& w, const Options& o) {
     LeaveWorld();
 }
 
-// The frame step that loads each world, o.loads times, the worlds in turns (so the first of each
-// is its first in the process): the first time, and the min and median of the others, in ms.
+// The frame step that loads the world, in ms (negative when it did not load); the world is left.
+double EnterAndLeave(const WorldRun& w) {
+    for (int a = 0; a < 3; ++a) g_craftStartPos[a] = w.start[a];
+    sk_test::RequestWorldStart(w.id, w.variant);
+    Clock_Advance(50);
+    const Clock::time_point t0 = Clock::now();
+    Frame_Step();
+    const double ms = Ms(t0, Clock::now());
+    if (!g_worldLoaded) return -1.0;
+    LeaveWorld();
+    return ms;
+}
+
+// Entering each world o.loads times, the worlds in turns (so the first of each is its first in
+// the process): the first time, and the min and median of the others, in ms. The arena is
+// entered once before them: the first world of the process also pays for what any first world
+// does (code and data touched for the first time), which is not the world's own.
 void EnterWorlds(const Options& o) {
+    const WorldRun arena = {"Arena", "arena", WORLD_ARENA, 1, {0.0, 0.0, -500000.0}};
     const WorldRun worlds[] = {
         {"Radiality", "radiality", WORLD_RADIALITY, 1, {0.0, 0.0, -500000.0}},
         {"Orthogonality", "orthogonality", WORLD_ORTHOGONALITY, 1, {0.0, 0.0, -500000.0}},
         {"Scratch Pad", "scratch_pad", WORLD_SCRATCH_PAD, 1, {0.0, 0.0, -500000.0}},
     };
+    const double first = EnterAndLeave(arena);
     Series times[3];
     for (int i = 0; i < o.loads; ++i)
         for (int k = 0; k < 3; ++k) {
-            const WorldRun& w = worlds[k];
-            for (int a = 0; a < 3; ++a) g_craftStartPos[a] = w.start[a];
-            sk_test::RequestWorldStart(w.id, w.variant);
-            Clock_Advance(50);
-            const Clock::time_point t0 = Clock::now();
-            Frame_Step();
-            times[k].v.push_back(Ms(t0, Clock::now()));
-            if (!g_worldLoaded) {
-                printf("%s did not load\n", w.name);
+            const double ms = EnterAndLeave(worlds[k]);
+            if (ms < 0 || first < 0) {
+                printf("%s did not load\n", ms < 0 ? worlds[k].name : arena.name);
                 return;
             }
-            LeaveWorld();
+            times[k].v.push_back(ms);
         }
+    printf("entering the first world of the process (the arena): %.2f ms\n", first);
     printf("%-18s %8s %15s   (entering: the frame step that loads the world, ms; %d loads each)\n", "world", "first",
            "others min/med", o.loads);
     for (int k = 0; k < 3; ++k) {
