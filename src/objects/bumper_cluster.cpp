@@ -107,8 +107,13 @@ void LinkElements(BumperElement* const* elements, int count, int k) {
             const Placed& to = placed[down ? below-- : above++];
             const double reach = nearest.Reach();
             if (gap > reach + reach * 1e-9 + 1e-100) break;  // and so is every element beyond
-            const double d2 = Geometry_Distance2(from.p, to.p);
-            if (d2 > reach * reach * (1.0 + 1e-9) + 1e-200) continue;
+            // Geometry_Distance2's sum, term by term in its order (so to the last bit), left as
+            // soon as it is out of reach: the partial sums only grow.
+            const double reach2 = reach * reach * (1.0 + 1e-9) + 1e-200;
+            double d2 = 0.0;
+            int a = 0;
+            for (; a < 3 && d2 <= reach2; ++a) d2 += (from.p[a] - to.p[a]) * (from.p[a] - to.p[a]);
+            if (a < 3 || d2 > reach2) continue;
             nearest.Offer(std::sqrt(d2), to.index);
         }
         nearest.Write(elements[from.index]->neighbours, elements[from.index]->fuseDelays);
