@@ -1,6 +1,9 @@
 // What a player's frame costs in the busiest worlds, on the real display (SDL's offscreen GL at
 // 1024 x 768, Mesa's software rasteriser) with the generated assets:
 //  - Mesh_BuildAll at its first call in the process (every mesh and glyph, from cold);
+//  - entering Radiality, Orthogonality and Scratch Pad: the frame step that loads the world (what
+//    the player waits for), the first time in the process and the following times, in turns,
+//    after a first world (the arena) has taken what only the first world of a process pays for;
 //  - for Radiality, Scratch Pad and Boxes and Bumpers, started as the tests start them on the
 //    manual clock: per frame the update, the render submission (scene and overlays), the present,
 //    the whole frame step (min and median), and the draw calls of a frame;
@@ -10,7 +13,7 @@
 //    each up to glFinish, and whether the two pictures agree;
 //  - the present pass alone on that frame, up to glFinish (medians).
 //
-//   bench_world_frame [--frames N] [--warmup N] [--replays N] [--save-frames DIR] [--breakdown]
+//   bench_world_frame [--frames N] [--warmup N] [--replays N] [--loads N] [--save-frames DIR] [--breakdown]
 //   bench_world_frame --compare A.ppm B.ppm     (pixel differences of two saved frames)
 // --breakdown lists what a frame's draws draw, most frequent first.
 //
@@ -360,7 +363,7 @@ struct WorldRun {
 };
 
 struct Options {
-    int frames = 100, warmup = 100, replays = 30;
+    int frames = 100, warmup = 100, replays = 30, loads = 10;
     std::string saveDir;
     bool breakdown = false;
 };
@@ -393,6 +396,15 @@ double LoadAverage() {
         fclose(f);
     }
     return l;
+}
+
+// Back to the title page with no world, as leaving a world through the pause page ends.
+void LeaveWorld() {
+    World_Unload();
+    g_menuMode = 1;
+    g_screenState = SCREEN_MAIN_MENU;
+    Clock_Advance(50);
+    Frame_Step();
 }
 
 void RunWorld(const WorldRun& w, const Options& o) {
@@ -499,10 +511,54 @@ void RunWorld(const WorldRun& w, const Options& o) {
            bareMs.Median(), gameMs.Median() / bareMs.Median(), presentMs.Median(), d.pixels);
     if (o.breakdown) PrintBreakdown(frameTrace);
     fflush(stdout);
-    World_Unload();
-    g_menuMode = 1;
-    g_screenState = SCREEN_MAIN_MENU;
-    step();
+    LeaveWorld();
+}
+
+// The frame step that loads the world, in ms (negative when it did not load); the world is left.
+double EnterAndLeave(const WorldRun& w) {
+    for (int a = 0; a < 3; ++a) g_craftStartPos[a] = w.start[a];
+    sk_test::RequestWorldStart(w.id, w.variant);
+    Clock_Advance(50);
+    const Clock::time_point t0 = Clock::now();
+    Frame_Step();
+    const double ms = Ms(t0, Clock::now());
+    if (!g_worldLoaded) return -1.0;
+    LeaveWorld();
+    return ms;
+}
+
+// Entering each world o.loads times, the worlds in turns (so the first of each is its first in
+// the process): the first time, and the min and median of the others, in ms. The arena is
+// entered once before them: the first world of the process also pays for what any first world
+// does (code and data touched for the first time), which is not the world's own.
+void EnterWorlds(const Options& o) {
+    const WorldRun arena = {"Arena", "arena", WORLD_ARENA, 1, {0.0, 0.0, -500000.0}};
+    const WorldRun worlds[] = {
+        {"Radiality", "radiality", WORLD_RADIALITY, 1, {0.0, 0.0, -500000.0}},
+        {"Orthogonality", "orthogonality", WORLD_ORTHOGONALITY, 1, {0.0, 0.0, -500000.0}},
+        {"Scratch Pad", "scratch_pad", WORLD_SCRATCH_PAD, 1, {0.0, 0.0, -500000.0}},
+    };
+    const double first = EnterAndLeave(arena);
+    Series times[3];
+    for (int i = 0; i < o.loads; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const double ms = EnterAndLeave(worlds[k]);
+            if (ms < 0 || first < 0) {
+                printf("%s did not load\n", ms < 0 ? worlds[k].name : arena.name);
+                return;
+            }
+            times[k].v.push_back(ms);
+        }
+    printf("entering the first world of the process (the arena): %.2f ms\n", first);
+    printf("%-18s %8s %15s   (entering: the frame step that loads the world, ms; %d loads each)\n", "world", "first",
+           "others min/med", o.loads);
+    for (int k = 0; k < 3; ++k) {
+        Series others;
+        others.v.assign(times[k].v.begin() + 1, times[k].v.end());
+        printf("%-18s %8.2f %7.2f %7.2f\n", worlds[k].name, times[k].v[0], others.Min(), others.Median());
+    }
+    printf("\n");
+    fflush(stdout);
 }
 
 int CompareFiles(const char* a, const char* b) {
@@ -532,10 +588,11 @@ int main(int argc, char** argv) {
         if (a == "--frames") o.frames = std::max(1, atoi(next()));
         else if (a == "--warmup") o.warmup = std::max(0, atoi(next()));
         else if (a == "--replays") o.replays = std::max(1, atoi(next()));
+        else if (a == "--loads") o.loads = std::max(1, atoi(next()));
         else if (a == "--save-frames") o.saveDir = next();
         else if (a == "--breakdown") o.breakdown = true;
         else {
-            fprintf(stderr, "usage: %s [--frames N] [--warmup N] [--replays N] [--save-frames DIR] [--breakdown]\n"
+            fprintf(stderr, "usage: %s [--frames N] [--warmup N] [--replays N] [--loads N] [--save-frames DIR] [--breakdown]\n"
                             "       %s --compare A.ppm B.ppm\n", argv[0], argv[0]);
             return 2;
         }
@@ -571,6 +628,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "the game did not start on a GL display\n");
         return 1;
     }
+    EnterWorlds(o);
     const GfxDevice* dev = g_framework->GetD3DDevice();
     printf("back buffer %d x %d, %d measured frames per world after %d, %d alternations of game and replay\n\n",
            dev->BackBufferWidth(), dev->BackBufferHeight(), o.frames, o.warmup, o.replays);

@@ -13,10 +13,16 @@ class GfxDevice;
 // Fills neighbours[0..k-1] with the indices of the k smallest distances of d[0..n-1], nearest
 // first (among equal distances the later index), and delays[i] with 0.8 x that distance. k is
 // capped at 15; distances above 10,000 are never taken, and a slot that finds nothing keeps -1
-// with its delay unwritten. Nothing is written for k < 1.
+// with its delay unwritten. Nothing is written for k < 1. The distances are not NaN.
 void Bumper_LinkNearest(const double* d, int n, int* neighbours, float* delays, int k);
 
 namespace bumper_cluster {
+
+// Links every element of elements[0..count-1] to its k nearest, with the neighbours and delays
+// that Bumper_LinkNearest gives each from its distance to every element (its own taken as
+// 20,000), without measuring every pair: only elements that can still be among the nearest are
+// measured.
+void LinkElements(BumperElement* const* elements, int count, int k);
 
 constexpr int kNeighbourCount = 14;
 constexpr double kActiveDistance2 = 2500.0 * 2500.0;
@@ -43,13 +49,7 @@ void Build(Cluster& c, const double (*points)[3], int count, int fragmentCount, 
         }
     }
     c.debrisAngles[0] = c.debrisAngles[1] = c.debrisAngles[2] = 0.0;
-    double d[128];
-    for (int e = 0; e < count; ++e) {
-        for (int j = 0; j < count; ++j)
-            d[j] = std::sqrt(Geometry_Distance2(c.elements[e]->position, c.elements[j]->position));
-        d[e] = 20000.0;  // never its own neighbour
-        Bumper_LinkNearest(d, count, c.elements[e]->neighbours, c.elements[e]->fuseDelays, c.neighbourCount);
-    }
+    LinkElements(c.elements, count, c.neighbourCount);
     c.explodedCount = 0;
     c.activityFlag = 0;
     c.hitSum = c.previousHitSum = 0;

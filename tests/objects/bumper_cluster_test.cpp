@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
+#include "cluster_links.h"
 #include "meshes/craft_meshes.h"
 #include "meshes/world_meshes.h"
 #include "object_fixture.h"
+#include "objects/bumper_cluster.h"
+#include "objects/bumper_element.h"
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
 #include "shell/game.h"
@@ -74,6 +80,64 @@ TEST(BumperLinks, NearestFirstLaterIndexAmongEqualsAtMostFifteen) {
         }
         for (int i = c.written; i < 20; ++i) EXPECT_EQ(neighbours[i], 99) << i;
     }
+}
+
+// A cluster's links against the straightforward search over every pair (cluster_links.h), for
+// small layouts where ties fall: on the edge of how far the search looks along x, at distance 0,
+// at the farthest link, and in lattices with ties everywhere.
+TEST_F(BumperClusterTest, LinksAreThoseOfTheFullSearchThroughEveryTie) {
+    using Points = std::vector<std::array<double, 3>>;
+    Points grid, crowd;
+    for (int i = 0; i < 27; ++i) grid.push_back({50.0 * (i / 9), 50.0 * (i / 3 % 3), 50.0 * (i % 3)});
+    // 120 elements on a coarse grid in a small box: many equal distances and some elements on
+    // the same spot.
+    uint32_t r = 12345;
+    for (int i = 0; i < 120; ++i) {
+        double p[3];
+        for (double& v : p) {
+            r = r * 1103515245u + 12345u;
+            v = 25.0 * static_cast<int>((r >> 16) % 9) - 100.0;
+        }
+        crowd.push_back({p[0], p[1], p[2]});
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        Points points;
+        int k;
+        std::vector<int> first;  // element 0's first links
+    } cases[] = {
+        {"a tie as far away as the nearest lies along x alone: the later index", {{0, 0, 0}, {0, 50, 0}, {50, 0, 0}}, 1, {2}},
+        {"the same below in x", {{0, 0, 0}, {0, 0, 50}, {-50, 0, 0}}, 1, {2}},
+        {"the earlier index loses, wherever it lies along x", {{0, 0, 0}, {-50, 0, 0}, {0, 50, 0}, {0, 0, 70}}, 2, {2, 1}},
+        {"elements on one spot, at distance 0", {{0, 0, 0}, {0, 0, 0}, {30, 0, 0}, {0, 0, 0}}, 3, {3, 1, 2}},
+        {"10,000 away is taken, farther is not", {{0, 0, 0}, {10000, 0, 0}, {-10000.5, 0, 0}, {0, 1e4, 1}}, 3, {1, -1, -1}},
+        {"fewer elements than links", {{0, 0, 0}, {5, 0, 0}}, 14, {1, -1, -1}},
+        {"an element at infinity is nobody's neighbour", {{0, 0, 0}, {inf, 0, 0}, {10, 0, 0}}, 2, {2, -1}},
+        {"a 3 x 3 x 3 lattice", grid, 14, {}},
+        {"the same with 15 links (20 asked)", grid, 20, {}},
+        {"120 elements crowded on a coarse grid", crowd, 14, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<BumperElement>> owned;
+        std::vector<BumperElement*> elements;
+        for (const auto& p : c.points) {
+            owned.push_back(std::make_unique<BumperElement>(p.data(), 6, 1, 4.0f));
+            elements.push_back(owned.back().get());
+        }
+        bumper_cluster::LinkElements(elements.data(), static_cast<int>(elements.size()), c.k);
+        EXPECT_EQ(sk_test::LinksDifferingFromReference(elements.data(), static_cast<int>(elements.size()), c.k), "");
+        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(elements[0]->neighbours[i], c.first[i]) << i;
+    }
+
+    // No links asked: nothing written.
+    const double at[3] = {0, 0, 0}, near[3] = {1, 0, 0};
+    BumperElement a(at, 6, 1, 4.0f), b(near, 6, 1, 4.0f);
+    a.neighbours[0] = 99;
+    BumperElement* two[2] = {&a, &b};
+    bumper_cluster::LinkElements(two, 2, 0);
+    EXPECT_EQ(a.neighbours[0], 99);
 }
 
 TEST_F(BumperClusterTest, LatticeIsA5By5By5GridAroundItsCentre) {

@@ -2,13 +2,13 @@
 // module replaced, the display only traced (no GL): random keys, mouse motion and buttons,
 // joystick axes and buttons, focus changes, Escape, R and the help keys, for a number of simulated
 // minutes per world. It fails on any position of an object that is not finite, and the build's
-// sanitizers end it on any report. A second test loads and leaves each world a hundred times and
-// fails when the live heap grows with the loads.
+// sanitizers end it on any report. A second test loads and leaves each world a number of times
+// and fails when the live heap grows with the loads.
 //
 // Environment:
 //   SK_SOAK_MINUTES  simulated minutes of play per world (default 1; 60 for the hour's soak)
 //   SK_SOAK_SEED     the seed of the random input (printed by every run, to replay a failure)
-//   SK_SOAK_CYCLES   loads and leaves of the heap test (default 100)
+//   SK_SOAK_CYCLES   loads and leaves of the heap test (default 20; 100 for the long run)
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -359,7 +359,7 @@ TEST_P(Soak, RandomPlayKeepsEveryPositionFinite) {
 
 TEST_P(Soak, LoadsAndLeavesDoNotGrowTheHeap) {
     const SoakWorld& w = GetParam();
-    const int cycles = static_cast<int>(EnvNumber("SK_SOAK_CYCLES", 100));
+    const int cycles = static_cast<int>(EnvNumber("SK_SOAK_CYCLES", 20));
     auto cycle = [&] {
         Enter();
         ASSERT_EQ(g_worldLoaded, 1) << w.name << " did not load";
@@ -380,9 +380,12 @@ TEST_P(Soak, LoadsAndLeavesDoNotGrowTheHeap) {
     const long long last = static_cast<long long>(live.back());
     printf("soak %s: live heap %lld bytes after warming up, %+lld after %d loads, %+lld after %d\n", w.name, first,
            half - first, cycles / 2, last - first, cycles);
-    // No steady growth: neither half of the loads leaves more than a few bytes a load behind.
-    EXPECT_LE(half - first, 256) << w.name;
-    EXPECT_LE(last - half, 256) << w.name;
+    // No steady growth: neither half of the loads leaves more than a few bytes a load behind,
+    // 256 bytes over the 50 loads of a half in the long run. (Every world that is left gives back
+    // all it took: under the sanitizers the live heap returns to the same byte after each load.)
+    const long long limit = (256LL * cycles + 99) / 100;
+    EXPECT_LE(half - first, limit) << w.name;
+    EXPECT_LE(last - half, limit) << w.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, Soak, ::testing::ValuesIn(kWorlds),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 #include "harness.h"
 
@@ -73,6 +74,7 @@ bool ReadPng(const std::string& path, Image* out) {
     if (b.size() < 8 || !std::equal(kSignature, kSignature + 8, b.begin())) return false;
     int width = 0, height = 0;
     std::vector<uint8_t> z;
+    z.reserve(b.size());
     for (size_t at = 8; at + 12 <= b.size();) {
         const uint32_t n = Be32(b, at);
         if (at + 12 + n > b.size()) return false;
@@ -83,32 +85,43 @@ bool ReadPng(const std::string& path, Image* out) {
             width = static_cast<int>(Be32(b, data));
             height = static_cast<int>(Be32(b, data + 4));
         } else if (type == "IDAT") {
-            z.insert(z.end(), b.begin() + static_cast<long>(data), b.begin() + static_cast<long>(data + n));
+            z.insert(z.end(), b.data() + data, b.data() + data + n);
         }
         at += 12 + n;
     }
     if (width < 1 || height < 1 || z.size() < 2) return false;
-    // Stored blocks only: a header byte, LEN, NLEN, then LEN raw bytes.
-    std::vector<uint8_t> raw;
+    const size_t stride = static_cast<size_t>(width) * 3;
+    // Stored blocks only: a header byte, LEN, NLEN, then LEN raw bytes, straight into the rows
+    // (each after its filter byte, which must be 0).
+    const size_t rawSize = (stride + 1) * static_cast<size_t>(height);
+    if (rawSize > z.size()) return false;
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgb.assign(stride * static_cast<size_t>(height), 0);
+    size_t raw = 0;  // raw bytes so far
     for (size_t at = 2;;) {
         if (at + 5 > z.size() || (z[at] & 0x06) != 0) return false;
         const bool last = z[at] & 1;
         const size_t len = z[at + 1] | size_t(z[at + 2]) << 8;
-        if (at + 5 + len > z.size()) return false;
-        raw.insert(raw.end(), z.begin() + static_cast<long>(at + 5), z.begin() + static_cast<long>(at + 5 + len));
+        if (at + 5 + len > z.size() || raw + len > rawSize) return false;
+        const uint8_t* p = z.data() + at + 5;
+        for (size_t left = len; left > 0;) {
+            const size_t row = raw / (stride + 1), col = raw % (stride + 1);
+            if (col == 0) {
+                if (*p != 0) return false;
+                ++p, ++raw, --left;
+                continue;
+            }
+            const size_t take = std::min(left, stride + 1 - col);
+            std::memcpy(image.rgb.data() + row * stride + (col - 1), p, take);
+            p += take, raw += take, left -= take;
+        }
         at += 5 + len;
         if (last) break;
     }
-    const size_t stride = static_cast<size_t>(width) * 3;
-    if (raw.size() != (stride + 1) * static_cast<size_t>(height)) return false;
-    out->width = width;
-    out->height = height;
-    out->rgb.resize(stride * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        if (raw[y * (stride + 1)] != 0) return false;
-        std::copy_n(raw.begin() + static_cast<long>(y * (stride + 1) + 1), stride,
-                    out->rgb.begin() + static_cast<long>(y * stride));
-    }
+    if (raw != rawSize) return false;
+    *out = std::move(image);
     return true;
 }
 
@@ -135,11 +148,14 @@ Image ContactSheet(const std::vector<SheetCell>& cells, int columns, int cellWid
                     const int sx0 = x * p.width / cellWidth, sx1 = std::max(sx0 + 1, (x + 1) * p.width / cellWidth);
                     const int sy0 = y * p.height / h, sy1 = std::max(sy0 + 1, (y + 1) * p.height / h);
                     uint32_t sum[3] = {0, 0, 0}, n = 0;
-                    for (int sy = sy0; sy < sy1; ++sy)
-                        for (int sx = sx0; sx < sx1; ++sx, ++n) {
-                            const uint8_t* q = &p.rgb[(static_cast<size_t>(sy) * p.width + sx) * 3];
-                            for (int k = 0; k < 3; ++k) sum[k] += q[k];
+                    for (int sy = sy0; sy < sy1; ++sy) {
+                        const uint8_t* q = p.rgb.data() + (static_cast<size_t>(sy) * p.width + sx0) * 3;
+                        for (int sx = sx0; sx < sx1; ++sx, ++n, q += 3) {
+                            sum[0] += q[0];
+                            sum[1] += q[1];
+                            sum[2] += q[2];
                         }
+                    }
                     Put(sheet, x0 + x, y0 + y,
                         Rgb{uint8_t(sum[0] / n), uint8_t(sum[1] / n), uint8_t(sum[2] / n)});
                 }

@@ -1,5 +1,6 @@
 #include "gfx_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,66 +84,84 @@ bool ProjectToPixel(const GfxDevice& device, const D3DMATRIX& world, const D3DVE
 
 namespace {
 
-uint32_t Crc(const uint8_t* p, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+// The playthrough writes a hundred whole screens, and the sanitizer build pays for every step:
+// the checksums run over plain pointers, the CRC a byte at a time through a table, and every
+// buffer is made at its full size once.
+uint32_t Crc(const uint8_t* p, size_t n) {
+    static uint32_t table[256];
+    static const bool made = [] {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+            table[i] = c;
+        }
+        return true;
+    }();
+    (void)made;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const uint8_t* end = p + n; p != end; ++p) crc = table[(crc ^ *p) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+uint32_t Adler32(const uint8_t* p, size_t n) {
+    uint32_t a = 1, b = 0;
+    while (n > 0) {
+        const size_t run = std::min<size_t>(n, 5552);  // the sums cannot overflow before the reduction
+        for (const uint8_t* end = p + run; p != end; ++p) {
+            a += *p;
+            b += a;
+        }
+        a %= 65521;
+        b %= 65521;
+        n -= run;
     }
-    return crc;
+    return (b << 16) | a;
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
 }
 
-void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    Put32(out, static_cast<uint32_t>(data.size()));
-    std::vector<uint8_t> body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    Put32(out, Crc(body.data(), body.size()) ^ 0xFFFFFFFFu);
+void Chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+    Put32(out, static_cast<uint32_t>(size));
+    const size_t body = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    Put32(out, Crc(out.data() + body, size + 4));
 }
 
 }  // namespace
 
 bool WritePng(const std::string& path, const Image& image) {
     if (image.width < 1 || image.height < 1) return false;
-    std::vector<uint8_t> raw;  // filter byte 0 before each row
     const size_t stride = static_cast<size_t>(image.width) * 3;
-    for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        raw.insert(raw.end(), image.rgb.begin() + static_cast<long>(y * stride),
-                   image.rgb.begin() + static_cast<long>((y + 1) * stride));
-    }
+    std::vector<uint8_t> raw((stride + 1) * static_cast<size_t>(image.height), 0);  // filter byte 0 before each row
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(raw.data() + static_cast<size_t>(y) * (stride + 1) + 1, image.rgb.data() + y * stride, stride);
     // zlib stream of stored blocks.
-    std::vector<uint8_t> z = {0x78, 0x01};
-    for (size_t at = 0; at < raw.size() || raw.empty();) {
+    std::vector<uint8_t> z;
+    z.reserve(2 + 5 * (raw.size() / 65535 + 1) + raw.size() + 4);
+    z.insert(z.end(), {0x78, 0x01});
+    for (size_t at = 0;;) {
         const size_t n = std::min<size_t>(65535, raw.size() - at);
         const bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n));
-        z.push_back(static_cast<uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
+        z.insert(z.end(), {static_cast<uint8_t>(last ? 1 : 0), static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                           static_cast<uint8_t>(~n), static_cast<uint8_t>(~n >> 8)});
+        z.insert(z.end(), raw.data() + at, raw.data() + at + n);
         at += n;
         if (last) break;
     }
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32(z, (b << 16) | a);
+    Put32(z, Adler32(raw.data(), raw.size()));
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    out.reserve(8 + 25 + 12 + z.size() + 12);
     std::vector<uint8_t> ihdr;
     Put32(ihdr, static_cast<uint32_t>(image.width));
     Put32(ihdr, static_cast<uint32_t>(image.height));
     ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-    Chunk(out, "IHDR", ihdr);
-    Chunk(out, "IDAT", z);
-    Chunk(out, "IEND", {});
+    Chunk(out, "IHDR", ihdr.data(), ihdr.size());
+    Chunk(out, "IDAT", z.data(), z.size());
+    Chunk(out, "IEND", nullptr, 0);
     return WriteBytes(path, out);
 }
 

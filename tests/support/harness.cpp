@@ -146,8 +146,12 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    // A block at a time, not a byte at a time: the playthrough reads back a hundred whole screens.
+    // A block at a time, not a byte at a time, into a buffer made at the file's size once: the
+    // playthrough reads back a hundred whole screens.
     std::vector<uint8_t> bytes;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec) bytes.reserve(static_cast<size_t>(size));
     char block[1 << 16];
     while (in.read(block, sizeof block) || in.gcount() > 0) bytes.insert(bytes.end(), block, block + in.gcount());
     return bytes;
