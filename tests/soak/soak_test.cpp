@@ -45,6 +45,7 @@
 #include "shell/random.h"
 #include "shell/sound.h"
 #include "shell_harness.h"
+#include "world_start.h"
 #include "worlds/world.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,31 +61,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Every world, as its page (or its id) starts it.
-struct SoakWorld {
-    const char* name;
-    int id;
-    int arcadeVariant;
-    double start[3];  // the craft's start: where the page's fly-in ends, or the title's start
-};
-constexpr double kFar = -500000.0;  // the selection pages' fly-ins end this far out
-const SoakWorld kWorlds[] = {
-    {"Radiality", WORLD_RADIALITY, 0, {0, 0, kFar}},
-    {"Orthogonality", WORLD_ORTHOGONALITY, 0, {0, 0, kFar}},
-    {"Arena", WORLD_ARENA, 0, {0, 0, kFar}},
-    {"ScratchPad", WORLD_SCRATCH_PAD, 0, {0, 0, kFar}},
-    {"Tutorial", WORLD_TUTORIAL, 0, {0, 0, -300}},
-    {"Mission1", WORLD_MISSION1, 0, {0, 0, kFar}},
-    {"Mission2", WORLD_MISSION2, 0, {0, 0, kFar}},
-    {"Mission3", WORLD_MISSION3, 0, {0, 0, kFar}},
-    {"Mission4", WORLD_MISSION4, 0, {0, 0, kFar}},
-    {"Mission5", WORLD_MISSION5, 0, {0, 0, kFar}},
-    {"ArcadeBoxes", WORLD_ARCADE, ARCADE_BOXES, {0, 0, -300}},
-    {"ArcadeBoxesAndBumpers", WORLD_ARCADE, ARCADE_BOXES_AND_BUMPERS, {0, 0, -300}},
-};
-
-// Test names and failure messages show the world's name.
-void PrintTo(const SoakWorld& w, std::ostream* out) { *out << w.name; }
+using SoakWorld = sk_test::WorldEntry;
+constexpr const auto& kWorlds = sk_test::kEveryWorld;
 
 double EnvNumber(const char* name, double fallback) {
     const char* v = getenv(name);

@@ -17,32 +17,11 @@
 #include "shell/game.h"
 #include "shell/random.h"
 #include "shell_harness.h"
+#include "world_start.h"
 #include "worlds/arcade_common.h"
 #include "worlds/world.h"
 
 namespace {
-
-struct LinkedWorld {
-    const char* name;
-    int id;
-    int arcadeVariant;
-    double start[3];
-};
-constexpr double kFar = -500000.0;  // the selection pages' fly-ins end this far out
-const LinkedWorld kWorlds[] = {
-    {"Radiality", WORLD_RADIALITY, 0, {0, 0, kFar}},
-    {"Orthogonality", WORLD_ORTHOGONALITY, 0, {0, 0, kFar}},
-    {"Arena", WORLD_ARENA, 0, {0, 0, kFar}},
-    {"Scratch Pad", WORLD_SCRATCH_PAD, 0, {0, 0, kFar}},
-    {"Tutorial", WORLD_TUTORIAL, 0, {0, 0, -300}},
-    {"Mission 1", WORLD_MISSION1, 0, {0, 0, kFar}},
-    {"Mission 2", WORLD_MISSION2, 0, {0, 0, kFar}},
-    {"Mission 3", WORLD_MISSION3, 0, {0, 0, kFar}},
-    {"Mission 4", WORLD_MISSION4, 0, {0, 0, kFar}},
-    {"Mission 5", WORLD_MISSION5, 0, {0, 0, kFar}},
-    {"Boxes", WORLD_ARCADE, ARCADE_BOXES, {0, 0, -300}},
-    {"Boxes and Bumpers", WORLD_ARCADE, ARCADE_BOXES_AND_BUMPERS, {0, 0, -300}},
-};
 
 class ClusterLinks : public ::testing::Test {
 protected:
@@ -83,7 +62,7 @@ void ExpectLinkedAsTheFullSearch(Cluster* const* table, const char* kind, int* c
 
 TEST_F(ClusterLinks, EveryElementOfEveryWorldIsLinkedAsTheFullSearchLinksIt) {
     int clusters = 0, elements = 0;
-    for (const LinkedWorld& w : kWorlds) {
+    for (const sk_test::WorldEntry& w : sk_test::kEveryWorld) {
         SCOPED_TRACE(w.name);
         if (g_playerRoster.activeBalls <= 0) g_playerRoster.activeBalls = 3;
         sk_test::RequestWorldAsPage(w.id, w.arcadeVariant, w.start);
