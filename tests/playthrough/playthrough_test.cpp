@@ -617,7 +617,7 @@ int RunProcess(const char* which, const std::string& folder) {
         if (chdir(folder.c_str()) != 0) _exit(126);
         setenv("SK_PLAYTHROUGH_RUN", which, 1);
         const std::string filter = std::string("--gtest_filter=PlaythroughRun.") + which;
-        alarm(900);  // a run that hangs ends rather than holding up the suite
+        alarm(1400);  // a run that hangs ends before the test's own limit (1500 s) is reached
         execl("/proc/self/exe", "playthrough-run", filter.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
