@@ -28,6 +28,7 @@ SDL_GLContext g_context = nullptr;
 bool g_contextAccelerated = false;
 bool g_sdlVideo = false;
 bool g_suspended = false;
+bool g_relativeBeforeSuspend = false;  // the game's mouse mode, given back with full screen
 
 // Back buffer of the current mode.
 GLuint g_fbo = 0, g_colourTex = 0, g_depthRb = 0;
@@ -499,7 +500,14 @@ bool Display_PumpEvents() {
 void Display_SuspendFullscreen(bool suspend) {
     if (!g_window || suspend == g_suspended) return;
     g_suspended = suspend;
+    // The game reads the mouse in relative mode, which holds the pointer in its window: a box
+    // over the game could not be clicked. The pointer is free while the box is up.
+    if (suspend) {
+        g_relativeBeforeSuspend = SDL_GetRelativeMouseMode() == SDL_TRUE;
+        if (g_relativeBeforeSuspend) SDL_SetRelativeMouseMode(SDL_FALSE);
+    }
     SDL_SetWindowFullscreen(g_window, suspend ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!suspend && g_relativeBeforeSuspend) SDL_SetRelativeMouseMode(SDL_TRUE);
 }
 
 // ---- Test seams --------------------------------------------------------------------------------

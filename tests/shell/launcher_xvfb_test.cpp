@@ -2,6 +2,7 @@
 // settings files, the full-screen display and the way out through the title menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -153,6 +154,36 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     PressKey("Return");  // the new player is not saved yet: the save question
     ASSERT_TRUE(sk_test::WaitFor([&] { return ReadFile(state_).find("screen 97 menu 1") != std::string::npos; }, 10s));
     EXPECT_TRUE(game.Running());
+
+    // A save that cannot be written (a folder in save.txt's place) says so in a box over the game,
+    // which the mouse can answer (the game's relative mouse mode lets the pointer go while it is
+    // up); the question stays, and a later "Save" that can write ends the program.
+    ASSERT_TRUE(sk_test::MakeFolders(folder_.path() + "/save.txt"));
+    PressKey("Return");
+    sk_test::XWindow box;
+    ASSERT_TRUE(sk_test::WaitFor(
+        [&] {
+            for (const sk_test::XWindow& w : sk_test::FindWindows())
+                if (w.width > 100 && w.width != 320 && w.height < 300) box = w;
+            return !box.id.empty();
+        },
+        10s))
+        << "no box";
+    Shell("xdotool mousemove --window " + box.id + " " + std::to_string(box.width / 2) + " " +
+          std::to_string(box.height - 12) + " click 1");
+    EXPECT_TRUE(sk_test::WaitFor(
+        [&] {
+            for (const sk_test::XWindow& w : sk_test::FindWindows())
+                if (w.id == box.id) return false;
+            return true;
+        },
+        10s))
+        << "the box did not go with a click on its button";
+    EXPECT_TRUE(game.Running());
+    EXPECT_NE(ReadFile(state_).find("screen 97 menu 1"), std::string::npos) << "the question stays";
+    ASSERT_TRUE(std::filesystem::remove(folder_.path() + "/save.txt"));
+    Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+
     PressKey("Return");  // "Save", and the program ends
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
