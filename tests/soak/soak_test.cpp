@@ -41,8 +41,6 @@
 #include "platform/input.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
-#include "shell/game.h"
-#include "shell/random.h"
 #include "shell/sound.h"
 #include "shell_harness.h"
 #include "world_start.h"
@@ -235,20 +233,14 @@ class Soak : public ::testing::TestWithParam<SoakWorld> {
 protected:
     void SetUp() override {
         if (!sk_test::LinkGeneratedData()) GTEST_SKIP() << "the generated assets are not built";
-        sk_test::HeadlessGameSeams(true);
         InputTest_AttachJoystick(true);
-        // The generator as the program starts it, so that a seed replays its run.
-        Random_SetState(1);
-        Game_FillRandomTables();
-        ASSERT_TRUE(sk_test::StartFreshGame());
+        ASSERT_TRUE(sk_test::StartSeededGame());
         started_ = true;
     }
     void TearDown() override {
         if (!started_) return;
-        if (g_worldLoaded) World_Unload();
-        sk_test::StopGame();
+        sk_test::StopSeededGame();
         InputTest_AttachJoystick(false);
-        sk_test::HeadlessGameSeams(false);
     }
 
     void Frame() {

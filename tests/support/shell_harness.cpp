@@ -121,6 +121,19 @@ void StopGame() {
     ResetRoster();
 }
 
+bool StartSeededGame() {
+    HeadlessGameSeams(true);
+    Random_SetState(1);
+    Game_FillRandomTables();
+    return StartFreshGame();
+}
+
+void StopSeededGame() {
+    if (g_worldLoaded) World_Unload();
+    StopGame();
+    HeadlessGameSeams(false);
+}
+
 void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]) {
     for (int i = 0; i < 3; ++i) g_craftStartPos[i] = craftStart[i];
     RequestWorldStart(id, arcadeVariant);

@@ -27,6 +27,12 @@ void HeadlessGameSeams(bool on);
 bool StartFreshGame();
 // The game stopped as the program stops it, and the roster emptied for the next start.
 void StopGame();
+// For a game on the generated assets (LinkGeneratedData): the headless seams on, the one random
+// generator and its tables as a fresh program has them (so that a seed replays a run), then the
+// game started as "Start" starts it; whether the start went through.
+bool StartSeededGame();
+// Any world left, the game stopped and the seams off again.
+void StopSeededGame();
 // Asks for world `id` (with the arcade variant and the craft's start) the way a page does: the
 // world loads in the next frame.
 void RequestWorldAsPage(int id, int arcadeVariant, const double craftStart[3]);

@@ -11,11 +11,8 @@
 #include "objects/bumper_lattice.h"
 #include "objects/bumper_pyramid.h"
 #include "objects/object_common.h"
-#include "platform/input.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
-#include "shell/game.h"
-#include "shell/random.h"
 #include "shell_harness.h"
 #include "world_start.h"
 #include "worlds/arcade_common.h"
@@ -27,16 +24,12 @@ class ClusterLinks : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!sk_test::LinkGeneratedData()) GTEST_SKIP() << "the generated assets are not built";
-        sk_test::HeadlessGameSeams(true);
-        Random_SetState(1);
-        Game_FillRandomTables();
-        ASSERT_TRUE(sk_test::StartFreshGame());
+        ASSERT_TRUE(sk_test::StartSeededGame());
         started_ = true;
     }
     void TearDown() override {
         if (!started_) return;
-        sk_test::StopGame();
-        sk_test::HeadlessGameSeams(false);
+        sk_test::StopSeededGame();
     }
     void Frame() {
         clock_.Advance(sk_test::kFrameMs);
