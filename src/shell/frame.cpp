@@ -217,15 +217,14 @@ int Frame_Step() {
     for (int i = 0; i < KEY_EDGE_COUNT; ++i) updateEdge(g_keyEdges[i], g_keyState[kEdgeKeys[i]]);
     updateEdge(g_enterKey, g_keyState[DIK_RETURN]);
 
-    // 8. Enter on the menus: it must go down again after every return to a menu. Without spare
+    // 8. Enter on the menus. A press counts on the page where it went down: an Enter still held
+    // when its page gave way to another (or play to the menus) must go down again. Without spare
     // balls only the title takes it (Quit and the player page stay within reach); the selection
     // pages start no fly-in.
     g_menuEnterKey.previous = g_menuEnterKey.down;
-    g_menuEnterKey.down = (g_keyState[DIK_RETURN] != 0 && g_screenState != SCREEN_PAUSE &&
-                           (g_playerRoster.activeBalls > 0 || g_screenState == SCREEN_MAIN_MENU) && g_menuMode)
-                              ? 1
-                              : 0;
-    if (g_menuEnterKey.down && !g_menuEnterKey.previous) {
+    g_menuEnterKey.down = (g_keyState[DIK_RETURN] != 0 && g_screenState != SCREEN_PAUSE && g_menuMode) ? 1 : 0;
+    const bool enterTaken = g_playerRoster.activeBalls > 0 || g_screenState == SCREEN_MAIN_MENU;
+    if (g_menuEnterKey.down && !g_menuEnterKey.previous && !g_enterKey.previous && enterTaken) {
         if (g_screenState == SCREEN_CAMPAIGN_SELECT)
             g_screenState = SCREEN_CAMPAIGN_FLYIN;
         else if (g_screenState == SCREEN_INSTANT_SELECT)

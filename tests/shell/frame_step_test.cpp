@@ -328,6 +328,62 @@ TEST_F(FrameStep, APlayerWithNoSpareBallsFromTheFileCanStillQuit) {
     }
 }
 
+// The player page's "Main Menu" chosen with Enter held as a person holds it, for several frames:
+// the Enter that leaves the page is no press on the title, whose cursor stands on "Select/Save
+// Player". The title is reached and stays, with or without spare balls, and Quit ends the game.
+TEST_F(FrameStep, EnterHeldOnThePlayerPagesMainMenuLeavesItForTheTitle) {
+    for (int balls : {0, 3}) {
+        SCOPED_TRACE(balls);
+        sk_test::StopGame();  // an empty roster
+        ASSERT_TRUE(sk_test::StartFreshGame());
+        snprintf(g_playerRoster.names[0], 15, "solo");
+        g_playerRoster.balls[0] = balls;
+        ASSERT_TRUE(g_playerRoster.Save());
+        const std::vector<uint8_t> file = sk_test::ReadBytes("save.txt");
+        sk_test::StopGame();
+        ASSERT_TRUE(sk_test::StartFreshGame());
+        ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+        Frames(2);
+        Tap(DIK_RETURN);  // "solo" chosen
+        Frames(2);
+        ASSERT_EQ(g_playerRoster.activeSlot, 0);
+        if (balls == 0) {
+            ASSERT_EQ(g_screenState, SCREEN_GAME_OVER);
+            Tap(DIK_ESCAPE);
+            Frames(2);
+        }
+        ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+        ASSERT_EQ(g_mainMenuCursor->index, MAIN_MENU_PLAYER);
+        Tap(DIK_RETURN);
+        Frames(2);
+        ASSERT_EQ(g_screenState, SCREEN_PLAYER);
+        for (int i = 0; i < 4; ++i) {
+            Tap(DIK_DOWN);
+            Frames(4);
+        }
+        ASSERT_EQ(g_playerCursor->index, 4);  // "Main Menu", the page's last line
+
+        Hold(DIK_RETURN);
+        Frames(3);
+        EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+        for (int i = 0; i < 6; ++i) {
+            Frames(1);
+            EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU) << "frame " << i;
+        }
+        Release(DIK_RETURN);
+        Frames(3);
+        EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+
+        g_mainMenuCursor->index = MAIN_MENU_QUIT;
+        g_mainMenuCursor->glide = 0.0f;
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_quitRequested, 1);
+        EXPECT_EQ(sk_test::ReadBytes("save.txt"), file);
+        g_quitRequested = 0;
+    }
+}
+
 TEST_F(FrameStep, PauseResumesOnRToTheModeMarker) {
     EmptyWorlds empty;
     OnTitle(MAIN_MENU_TUTORIAL);
