@@ -5,6 +5,7 @@
 
 #include "frontend/menu_cursor.h"
 #include "platform/clock.h"
+#include "playerdata/highscores.h"
 #include "playerdata/roster.h"
 #include "playerdata/settings.h"
 #include "shell/game.h"
@@ -56,6 +57,11 @@ KeyPair g_helpKeys[5];
 // the player holds. A world loaded, a spare ball or another player brings Game Over back.
 bool g_gameOverLeft;
 int g_gameOverLeftSlot;
+
+// A close request waiting for the next frame, and whether the save question on the screen was
+// raised (or met) by one.
+bool g_closeRequested;
+bool g_closeAsked;
 
 void updateEdge(KeyEdge& e, int byte) {
     e.previous = e.down;
@@ -110,6 +116,37 @@ void handleEscape() {
         g_screenState = Frame_ModeMarker(g_worldId);
     }
     g_backRequest = 0;
+}
+
+// A close request, taken as Quit on the title is. A world that runs is left as Escape leaves it
+// from the pause page; initials being typed are filed as Enter files them, since the score has
+// reached the table. A player without spare balls is taken off Game Over as Escape takes them,
+// so that the question is not covered by it.
+void takeCloseRequest() {
+    g_closeRequested = false;
+    if (g_worldLoaded) {
+        if (g_enteringInitials) {
+            g_enteringInitials = 0;
+            g_highScoreTable.Insert();
+        }
+        g_menuMode = 1;
+        World_Unload();
+        g_screenState = SCREEN_MAIN_MENU;
+    }
+    if (g_playerRoster.activeBalls <= 0) {
+        g_gameOverLeft = true;
+        g_gameOverLeftSlot = g_playerRoster.activeSlot;
+    }
+    g_backRequest = 0;
+    g_playerRoster.CheckUnsaved();
+    if (g_playerRoster.unsavedChanges) {
+        g_quitAfterSave = 1;
+        g_screenState = SCREEN_SAVE_PROMPT;
+        g_closeAsked = true;
+    } else {
+        Sound_StopAll();
+        g_quitRequested = 1;
+    }
 }
 
 void chooseTitleItem() {
@@ -171,6 +208,19 @@ int Frame_SelectionPage(int worldId) {
     return marker;
 }
 
+void Frame_RequestClose() {
+    const bool questionUp = g_screenState == SCREEN_SAVE_PROMPT && g_quitAfterSave;
+    if (g_closeRequested || (questionUp && g_closeAsked)) {
+        // Nobody is held by the game: a second close ends it whatever it is doing.
+        Sound_StopAll();
+        g_quitRequested = 1;
+    } else if (questionUp) {
+        g_closeAsked = true;  // Quit's question already stands; the next close ends the program
+    } else {
+        g_closeRequested = true;
+    }
+}
+
 int Frame_Step() {
     // 1. Timing: a stall counts as 50 ms; a 0 ms frame moves the clock by nothing but still
     // counts as 1 ms for the motion factor.
@@ -207,7 +257,9 @@ int Frame_Step() {
         g_screenState = SCREEN_GAME_OVER;
     }
 
-    // 5. Escape or a page's back request.
+    // 5. A close request (once a world asked for is loaded), then Escape or a page's back request.
+    if (!(g_screenState == SCREEN_SAVE_PROMPT && g_quitAfterSave)) g_closeAsked = false;
+    if (g_closeRequested && !g_gameStartPending) takeCloseRequest();
     if (g_escKey.pressed || g_backRequest) handleEscape();
 
     // 6. R held on the pause page resumes play.
@@ -307,4 +359,5 @@ void Frame_Reset() {
     g_fixedStepMode = 0;
     g_gameOverLeft = false;
     g_gameOverLeftSlot = 0;
+    g_closeRequested = g_closeAsked = false;
 }

@@ -86,6 +86,12 @@ extern int g_fixedStepMode;
 
 int Frame_Step();
 
+// The game's window or the launcher was asked to close while the game runs. It is taken at the
+// next frame as Quit on the title is: a running world is left as Escape leaves it, then with
+// unsaved roster changes the save question is asked, else the program ends. Asked again before
+// the first was answered, or while the question it raised stands, the program ends at once.
+void Frame_RequestClose();
+
 // The mode marker the screen holds while the world runs: 26 campaign, 27 instant action and the
 // arena, 200 arcade, 0 tutorial and anything else.
 int Frame_ModeMarker(int worldId);

@@ -173,8 +173,11 @@ long Launcher_WindowProc(unsigned message, uintptr_t wParam, intptr_t) {
     case WM_CREATE:
         return 0;
     case WM_DESTROY:
-        g_displaySettings.Save();
-        g_activeSettings->Save();
+        // A started game saves both records as it stops, right after this.
+        if (!g_gameRunning) {
+            g_displaySettings.Save();
+            g_activeSettings->Save();
+        }
         LauncherWindow_Post(LAUNCHER_MSG_QUIT, 0);
         return 0;
     case WM_CLOSE:
@@ -216,12 +219,18 @@ bool Launcher_LoopPass(int* exitCode) {
         LauncherWindow_Wait(&m);
         got = true;
     }
-    // Closing the full-screen display ends the program as closing the launcher does.
+    // Closing the full-screen display is closing the launcher.
     if (g_gameRunning && !got && Display_TakeQuitRequest()) {
         m = LauncherMessage{LAUNCHER_MSG_CLOSE, 0};
         got = true;
     }
-    if (got && m.type != LAUNCHER_MSG_QUIT) dispatch(m);
+    if (got && m.type == LAUNCHER_MSG_CLOSE && g_gameRunning && g_gameReady) {
+        // While the game runs a close is Quit on the title: unsaved work is asked about first,
+        // and the launcher stays until the game ends.
+        Frame_RequestClose();
+    } else if (got && m.type != LAUNCHER_MSG_QUIT) {
+        dispatch(m);
+    }
     const bool quit = got && m.type == LAUNCHER_MSG_QUIT;
     if (g_quitRequested || quit) {
         if (g_gameRunning) Game_Stop();

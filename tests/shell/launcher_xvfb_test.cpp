@@ -59,6 +59,22 @@ protected:
         Shell("xdotool key --window " + id + " F10");
         EXPECT_TRUE(sk_test::WaitFor([&] { return sk_test::VisibleWindowCount() > shown; }, 5s)) << "no menu";
     }
+    // Game > Start on the launcher; the full-screen display's window id, on the player page.
+    std::string StartGame(const std::string& launcher) {
+        OpenMenuBar(launcher);
+        TypeKeys({"Down", "Return"});
+        EXPECT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 80 menu 1"); }, 30s)) << "the player page";
+        std::string display;
+        sk_test::WaitFor(
+            [&] {
+                for (const sk_test::XWindow& w : sk_test::FindWindows())
+                    if (w.width > 640) display = w.id;
+                return !display.empty();
+            },
+            10s);
+        return display;
+    }
+    bool Dumped(const std::string& line) { return ReadFile(state_).find(line) != std::string::npos; }
     bool Checked(const std::string& item) {
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
     }
@@ -189,5 +205,42 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
     EXPECT_TRUE(sk_test::FileExists("save.txt"));
     EXPECT_TRUE(sk_test::FileExists("settings1.txt"));  // the player's own settings
+}
+// Closing a window while the game runs is Quit on the title: with a new player not yet saved the
+// save question comes and the launcher stays; closing again ends the program at once, without
+// writing the roster. With nothing unsaved a close ends the program at once.
+TEST_F(LauncherOnX, ClosingAWindowAsksAboutUnsavedWorkAndASecondCloseEnds) {
+    {
+        sk_test::GameProcess game(Environment());
+        const std::string launcher = Launcher();
+        ASSERT_FALSE(launcher.empty());
+        const std::string display = StartGame(launcher);
+        ASSERT_FALSE(display.empty());
+        Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+        PressKey("a");
+        PressKey("Return");
+        ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 0 menu 1"); }, 10s));
+
+        ASSERT_TRUE(sk_test::CloseWindow(display));  // the display's close button
+        ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 97 menu 1"); }, 10s)) << "the save question";
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(game.Running());
+        bool launcherThere = false;
+        for (const sk_test::XWindow& w : sk_test::FindWindows()) launcherThere |= w.id == launcher;
+        EXPECT_TRUE(launcherThere);
+
+        ASSERT_TRUE(sk_test::CloseWindow(launcher));  // and the launcher's: the end, at once
+        EXPECT_EQ(game.WaitExit(20s), 0);
+        EXPECT_FALSE(sk_test::FileExists("save.txt"));
+        EXPECT_TRUE(sk_test::FileExists("settings100.txt"));
+    }
+    remove(state_.c_str());
+    sk_test::GameProcess game(Environment());
+    const std::string launcher = Launcher();
+    ASSERT_FALSE(launcher.empty());
+    ASSERT_FALSE(StartGame(launcher).empty());
+    ASSERT_TRUE(sk_test::CloseWindow(launcher));
+    EXPECT_EQ(game.WaitExit(20s), 0);
+    EXPECT_FALSE(sk_test::FileExists("save.txt"));
 }
 }  // namespace

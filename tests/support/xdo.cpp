@@ -1,5 +1,6 @@
 #include "xdo.h"
 
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +103,22 @@ int VisibleWindowCount() {
     int n = 0;
     for (std::string id; ids >> id;) ++n;
     return n;
+}
+
+bool CloseWindow(const std::string& id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window window = static_cast<Window>(std::strtoul(id.c_str(), nullptr, 0));
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &e) != 0;
+    XCloseDisplay(display);  // flushes the request
+    return sent;
 }
 
 void PressKey(const std::string& key) {

@@ -44,6 +44,10 @@ std::vector<XWindow> FindWindows();
 // How many of the program's windows are mapped (an open menu's popups count).
 int VisibleWindowCount();
 
+// Asks the window to close as a desktop's close button (or Alt+F4) does: the WM_DELETE_WINDOW
+// message of the window-manager protocol. False when it could not be sent.
+bool CloseWindow(const std::string& id);
+
 // A key held long enough for a game that reads the keyboard once a frame (a frame of the full-screen
 // display under the sanitizers and a busy machine can take a good part of it), then a pause that
 // keeps the next key out of that frame.

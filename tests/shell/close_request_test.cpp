@@ -1,0 +1,159 @@
+// Closing the game's window or the launcher while the game runs: Quit on the title. A running world
+// is left as Escape leaves it; unsaved work brings the save question (the launcher stays), nothing
+// unsaved ends the program; a second close ends it at once, so nobody is held.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/menu_cursor.h"
+#include "frontend/pages.h"
+#include "platform/input.h"
+#include "platform/launcher_window.h"
+#include "playerdata/roster.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/menu_frame.h"
+#include "shell/winmain.h"
+#include "shell_harness.h"
+#include "worlds/world.h"
+
+namespace {
+using sk_test::EmptyWorlds;
+
+class CloseRequest : public sk_test::ShellTest {
+protected:
+    void SetUp() override {
+        sk_test::ShellTest::SetUp();
+        static const LauncherMenuItem items[] = {{"Game", nullptr, "Exit", IDM_EXIT, false}};
+        ASSERT_TRUE(LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, items, 1));
+    }
+    void TearDown() override {
+        LauncherWindow_Destroy();
+        LauncherMessage m;
+        while (LauncherWindow_Peek(&m)) {
+        }
+        sk_test::ShellTest::TearDown();
+    }
+    // One pass of the message loop, as the program runs it: at most one message, then a frame.
+    // False once the loop has ended (the game is then stopped).
+    bool Pass() {
+        clock_.AdvanceFrames(1);
+        int code = 0;
+        if (Launcher_LoopPass(&code)) return true;
+        EXPECT_EQ(code, 0);
+        g_gameRunning = 0;  // stopped by the loop
+        return false;
+    }
+    bool Close() {
+        LauncherWindow_Post(LAUNCHER_MSG_CLOSE, 0);
+        return Pass();
+    }
+    // A new player typed on the player page: unsaved until the roster is saved.
+    void NewPlayer() {
+        Frames(2);
+        Tap(sk_test::DikOf('a'));
+        Tap(DIK_RETURN);
+        Frames(2);
+        ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    }
+    void EnterAnEmptyWorld() {
+        const double start[3] = {0.0, 0.0, -300.0};
+        sk_test::RequestWorldAsPage(sk_test::kEmptyInstantWorld, 0, start);
+        Frames(3);
+        ASSERT_EQ(g_worldLoaded, 1);
+        ASSERT_EQ(g_menuMode, 0);
+    }
+};
+
+TEST_F(CloseRequest, FromTheTitleOrAWorldEndsAtOnceOrAsksAboutUnsavedWork) {
+    EmptyWorlds empty;
+    struct Case {
+        bool unsaved, inWorld;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.unsaved ? "unsaved" : "saved") + (c.inWorld ? " in a world" : " on the title"));
+        sk_test::StopGame();
+        ASSERT_TRUE(sk_test::StartFreshGame());
+        if (c.unsaved) {
+            NewPlayer();
+        } else {
+            g_screenState = SCREEN_MAIN_MENU;
+            Frames(1);
+        }
+        if (c.inWorld) EnterAnEmptyWorld();
+
+        if (!c.unsaved) {
+            bool running = Close();
+            if (running) running = Pass();  // taken by the frame after the message
+            EXPECT_FALSE(running);
+            EXPECT_EQ(g_worldLoaded, 0);
+            EXPECT_FALSE(sk_test::FileExists("save.txt"));
+            continue;
+        }
+        ASSERT_TRUE(Close());
+        EXPECT_EQ(g_worldLoaded, 0);
+        EXPECT_EQ(g_menuMode, 1);
+        EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        EXPECT_EQ(g_quitAfterSave, 1);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(Pass()) << "the question waits for its answer";
+        EXPECT_TRUE(LauncherWindow_Exists());  // the launcher stays while the game runs
+        // The second close ends the program at once, without writing anything.
+        EXPECT_FALSE(Close());
+        EXPECT_FALSE(sk_test::FileExists("save.txt"));
+    }
+}
+
+TEST_F(CloseRequest, TheQuestionsAnswersSaveOrReturnToTheTitle) {
+    EmptyWorlds empty;
+    // "Save" keeps the new player and ends the program.
+    NewPlayer();
+    EnterAnEmptyWorld();
+    ASSERT_TRUE(Close());
+    ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    Pass();
+    InputTest_SetKey(DIK_RETURN, true);
+    bool running = Pass();
+    InputTest_SetKey(DIK_RETURN, false);
+    for (int i = 0; running && i < 3; ++i) running = Pass();
+    EXPECT_FALSE(running);
+    ASSERT_TRUE(sk_test::FileExists("save.txt"));
+    g_playerRoster.Load();
+    EXPECT_STREQ(g_playerRoster.names[0], "a");
+
+    // "Return to Main Menu" goes back to the title and the game goes on; a later close asks again.
+    sk_test::StopGame();
+    ASSERT_TRUE(sk_test::StartFreshGame());
+    Frames(2);
+    Tap(sk_test::DikOf('b'));  // a second player, not saved
+    Tap(DIK_RETURN);
+    Frames(2);
+    ASSERT_TRUE(Close());
+    ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    g_savePromptCursor->index = 2;
+    g_savePromptCursor->glide = 2.0f;
+    Tap(DIK_RETURN);
+    EXPECT_EQ(g_screenState, SCREEN_MAIN_MENU);
+    EXPECT_EQ(g_quitAfterSave, 0);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Pass());
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    EXPECT_FALSE(Close());
+}
+
+// The title's own Quit has put the question up: a close does not end the program while it could
+// still keep the work; the next one does.
+TEST_F(CloseRequest, WhileQuitsQuestionStandsTheSecondCloseEnds) {
+    NewPlayer();
+    g_mainMenuCursor->index = MAIN_MENU_QUIT;
+    g_mainMenuCursor->glide = 0.0f;
+    Tap(DIK_RETURN);
+    Frames(1);
+    ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    ASSERT_TRUE(Close());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Pass());
+    EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+    EXPECT_FALSE(Close());
+    EXPECT_FALSE(sk_test::FileExists("save.txt"));
+}
+}  // namespace
