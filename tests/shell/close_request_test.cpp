@@ -3,6 +3,7 @@
 // unsaved ends the program; a second close ends it at once, so nobody is held.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "frontend/pages.h"
 #include "platform/input.h"
 #include "platform/launcher_window.h"
+#include "playerdata/highscores.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -139,6 +141,27 @@ TEST_F(CloseRequest, TheQuestionsAnswersSaveOrReturnToTheTitle) {
     ASSERT_TRUE(Close());
     EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
     EXPECT_FALSE(Close());
+}
+
+// A score that reached the table is kept when the window closes while its initials are typed.
+TEST_F(CloseRequest, InitialsBeingTypedAreFiled) {
+    EmptyWorlds empty;
+    g_screenState = SCREEN_MAIN_MENU;
+    Frames(1);
+    EnterAnEmptyWorld();
+    g_highScoreTable.WriteTestFile();  // an empty table
+    g_score = 4321;
+    g_enteringInitials = 1;
+    snprintf(g_highScoreTable.typedInitials, sizeof g_highScoreTable.typedInitials, "ab");
+    bool running = Close();
+    if (running) running = Pass();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(g_enteringInitials, 0);
+    EXPECT_STREQ(g_highScoreTable.initials[0], "ab");
+    EXPECT_EQ(g_highScoreTable.scores[0], 4321);
+    HighScoreTable stored;
+    EXPECT_EQ(stored.scores[0], 4321);  // read back from scores.txt
+    g_highScoreTable.WriteTestFile();
 }
 
 // The title's own Quit has put the question up: a close does not end the program while it could
