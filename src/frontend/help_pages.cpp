@@ -66,7 +66,7 @@ const PageLine kControls[] = {
     {"[, ]", 10, 2.25, 0.3, 2, R},
     {"Invert horizontal axis:", -10, 1.125, 0.3, 2, L},
     {"h", 10, 1.125, 0.3, 2, R},
-    {"Invert verticle axis:", -10, 0.375, 0.3, 2, L},
+    {"Invert vertical axis:", -10, 0.375, 0.3, 2, L},
     {"v", 10, 0.375, 0.3, 2, R},
     {"Invert roll axis:", -10, -0.375, 0.3, 2, L},
     {"r", 10, -0.375, 0.3, 2, R},

@@ -158,7 +158,7 @@ void HotKeys_Step() {
     valueKeys(DIK_0, DIK_9, s.joystickSensitivity, 0.02, 2.0f, "Joystick Sensitivity", 0.5f, f);
 
     flip(g_horizontalKey, DIK_H, s.invertHorizontal, "Horizontal Inversion");
-    flip(g_verticalKey, DIK_V, s.invertVertical, "Verticle Inversion");
+    flip(g_verticalKey, DIK_V, s.invertVertical, "Vertical Inversion");
     // The R that resumes play from the pause page must go up and down again before it flips
     // the roll inversion.
     if (g_screenState == SCREEN_PAUSE) {

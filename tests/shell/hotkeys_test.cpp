@@ -121,7 +121,7 @@ TEST_F(HotKeys, SwitchKeysFlipOnTheirEdgeAndTheLaterNoticeWins) {
     };
     const Case cases[] = {
         {DIK_H, &s.invertHorizontal, "Horizontal Inversion"},
-        {DIK_V, &s.invertVertical, "Verticle Inversion"},
+        {DIK_V, &s.invertVertical, "Vertical Inversion"},
         {DIK_R, &s.invertRoll, "Roll Inversion"},
     };
     for (const Case& c : cases) {
