@@ -270,4 +270,6 @@ bool Launcher_Open() {
     return true;
 }
 
-int WinMain() { return Launcher_Open() ? Launcher_MessageLoop() : 0; }
+// A launcher that cannot open (no display to show it on) is a failure the caller must see: the
+// program's status is then 1, not the 0 of a normal end.
+int WinMain() { return Launcher_Open() ? Launcher_MessageLoop() : 1; }

@@ -43,7 +43,7 @@ extern int g_checkedBallDetailItem;
 long Launcher_WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // Creates the launcher, loads the settings, presets the sounds, fills the random tables and
-// runs the message loop; returns the exit code (0 when the window cannot be made).
+// runs the message loop; returns the exit code (1 when the window cannot be made).
 int WinMain();
 // WinMain's start alone, up to its message loop; false when the window cannot be made.
 bool Launcher_Open();

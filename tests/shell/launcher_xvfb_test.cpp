@@ -243,4 +243,16 @@ TEST_F(LauncherOnX, ClosingAWindowAsksAboutUnsavedWorkAndASecondCloseEnds) {
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_FALSE(sk_test::FileExists("save.txt"));
 }
+// Started where no display can be opened, the program says so and ends with a failure status, so
+// that scripts and desktop launchers see it.
+TEST(ProgramWithoutADisplay, SaysSoAndFails) {
+    if (!sk_test::FileExists(sk_test::GameProgram())) GTEST_SKIP() << "the program is not built";
+    sk_test::TempFolder folder;
+    const std::string err = folder.path() + "/stderr.txt";
+    const std::string status = sk_test::Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER GDK_BACKEND=x11 "
+                                              "ASAN_OPTIONS=detect_leaks=0 " + sk_test::GameProgram() + " 2>" + err +
+                                              " >/dev/null; echo $?");
+    EXPECT_EQ(status, "1");
+    EXPECT_NE(ReadFile(err).find("needs a graphical display"), std::string::npos) << ReadFile(err);
+}
 }  // namespace
