@@ -1,8 +1,10 @@
 #include "playerdata/highscores.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/files.h"
+#include "playerdata/hooks.h"
 #include "playerdata/record_bytes.h"
 
 HighScoreTable g_highScoreTable;
@@ -60,7 +62,11 @@ void HighScoreTable::Read() {
 }
 
 bool HighScoreTable::Write() {
-    return Files_WriteText(kScoreFile, ToFileBytes());
+    std::string reason;
+    if (Files_WriteText(kScoreFile, ToFileBytes(), &reason)) return true;
+    // The table in memory keeps the score; only the file is behind, and the player should know.
+    PlayerData_TellFailedSave("the high scores", kScoreFile, reason.c_str());
+    return false;
 }
 
 void HighScoreTable::Insert() {

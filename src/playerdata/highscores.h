@@ -24,7 +24,7 @@ public:
 
     void WriteTestFile();
     void Read();
-    // Writes "scores.txt"; false when it could not be written.
+    // Writes "scores.txt"; false when it could not be written, which the player is told.
     bool Write();
 
     // Enters the running score with the typed initials, then writes the file.

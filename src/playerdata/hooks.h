@@ -37,3 +37,7 @@ struct PlayerDataHooks {
 };
 
 extern PlayerDataHooks g_playerDataHooks;
+
+// Tells the player, through showFailure, that a file of theirs could not be written: what it
+// holds ("the players"), the file's name and the system's reason, in one sentence.
+void PlayerData_TellFailedSave(const char* what, const char* fileName, const char* reason);

@@ -177,9 +177,7 @@ bool PlayerRoster::Save() {
     std::string reason;
     if (!Files_WriteText(kRosterFile, EncodeSlots(names, committedMissions, committedBalls), &reason)) {
         // Every way of saving comes here, so every failed save is told, whatever asked for it.
-        const std::string text =
-            std::string("Could not save the players to \"") + kRosterFile + "\": " + reason + ".";
-        if (g_playerDataHooks.showFailure) g_playerDataHooks.showFailure(text.c_str());
+        PlayerData_TellFailedSave("the players", kRosterFile, reason.c_str());
         return false;
     }
     if (ValidSlot(activeSlot)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/files_update.h"
@@ -226,8 +227,13 @@ void SettingsRecord::Load() {
     StoreLoadedCopy();
 }
 
-void SettingsRecord::Save() {
-    Files_WriteBinary(fileName, ToFileBytes());
+bool SettingsRecord::Save() {
+    std::string reason;
+    if (Files_WriteBinary(fileName, ToFileBytes(), &reason)) return true;
+    // Written at a change of player and on the way out: the player is told, and whatever was
+    // saving goes on as if the file had been written.
+    PlayerData_TellFailedSave("the settings", fileName, reason.c_str());
+    return false;
 }
 
 void SettingsRecord::SyncLauncherMenu() {

@@ -52,8 +52,9 @@ struct SettingsRecord {
     // reading and writing, changes nothing; a short file sets only the whole fields it holds. A
     // value the game itself could not have set (see KeepSettableValues) takes its default.
     void Load();
-    // Writes the 100-byte file; a file that cannot be written is skipped.
-    void Save();
+    // Writes the 100-byte file; false when it could not be written, which the player is told
+    // (through the showFailure hook) and which changes nothing else.
+    bool Save();
 
     // Makes the launcher menu's check marks match this record (through the launcher hook).
     void SyncLauncherMenu();

@@ -83,6 +83,23 @@ TEST_F(HighScores, InsertTakesTheRunningScore) {
     EXPECT_STREQ(t.initials[0], "___");
 }
 
+// A score file that cannot be written: the entry stays in the table, and the player is told
+// once which file failed and why.
+TEST_F(HighScores, AScoreFileThatCannotBeWrittenIsToldAndTheEntryKept) {
+    static std::vector<std::string> told;
+    told.clear();
+    g_playerDataHooks.showFailure = [](const char* text) { told.push_back(text); };
+    std::filesystem::create_directory("scores.txt");
+    HighScoreTable t;
+    std::memcpy(t.typedInitials, "SKA", 4);
+    t.Insert(450);
+    EXPECT_EQ(t.scores[0], 450);
+    EXPECT_STREQ(t.initials[0], "SKA");
+    EXPECT_EQ(told, std::vector<std::string>{"Could not save the high scores to \"scores.txt\": Is a directory."});
+    EXPECT_FALSE(t.Write());
+    EXPECT_EQ(told.size(), 2u);
+}
+
 struct Frame {
     std::string keys;  // letters and digits that went down; '<' erases; '^' holds Shift
 };

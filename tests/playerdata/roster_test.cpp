@@ -251,6 +251,36 @@ TEST_F(Roster, FailedSavesKeepTheChangesCountedAndThePlayerActive) {
     EXPECT_EQ(failures, std::vector<std::string>(3, "Could not save the players to \"save.txt\": Is a directory."));
 }
 
+// A player's settings file that cannot be written: the roster save (which writes every slot's
+// file) and a change of player each tell it once, with the file's name and the reason, and
+// otherwise go on as if it had been written.
+TEST_F(Roster, AFailedSettingsWriteIsToldOnceAndHoldsNothingUp) {
+    auto r = Make("ann", "bo", "", "");
+    ASSERT_TRUE(failures.empty());
+    std::filesystem::remove("settings2.txt");
+    std::filesystem::create_directory("settings2.txt");  // bo's settings cannot be written
+    std::filesystem::remove("settings1.txt");
+    const std::vector<std::string> told = {"Could not save the settings to \"settings2.txt\": Is a directory."};
+
+    std::strcpy(r->names[0], "annie");
+    EXPECT_TRUE(r->Save());
+    EXPECT_EQ(failures, told);
+    EXPECT_EQ(r->unsavedChanges, 0);
+    const std::vector<uint8_t> roster = ReadBytes("save.txt");
+    EXPECT_EQ(std::string(roster.begin(), roster.begin() + 6), std::string("annie", 6));
+    EXPECT_EQ(ReadBytes("settings1.txt").size(), 100u);  // the other slots' files are written
+
+    failures.clear();
+    r->SelectSlot(1);
+    ASSERT_TRUE(failures.empty());  // nobody was active, so nothing was written
+    r->activeSettings->skillLevel = 0.75f;
+    r->SelectSlot(0);  // leaving bo writes his settings
+    EXPECT_EQ(failures, told);
+    EXPECT_EQ(r->activeSlot, 0);
+    EXPECT_STREQ(r->activeSettings->fileName, "settings1.txt");
+    EXPECT_EQ(r->slotSettings[1]->skillLevel, 0.75f);  // kept for the next save
+}
+
 TEST_F(Roster, CheckUnsaved) {
     // Whatever world ran last: an arcade game hides no change made before it.
     struct Case {

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "playerdata/settings.h"
@@ -220,6 +221,16 @@ TEST_F(Settings, AFileThatMayNotBeWrittenIsIgnored) {
     SettingsRecord r(5);
     r.Load();
     EXPECT_EQ(r.screenWidth, 640);
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldWithItsNameAndReason) {
+    static std::vector<std::string> told;
+    told.clear();
+    g_playerDataHooks.showFailure = [](const char* text) { told.push_back(text); };
+    std::filesystem::create_directory("settings100.txt");
+    EXPECT_FALSE(Distinct(100).Save());
+    EXPECT_TRUE(Distinct(3).Save());
+    EXPECT_EQ(told, std::vector<std::string>{"Could not save the settings to \"settings100.txt\": Is a directory."});
 }
 
 struct LauncherLog {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "harness.h"
@@ -163,6 +164,31 @@ TEST_F(Launcher, ExitSavesBothRecordsAndEndsTheLoop) {
     EXPECT_EQ(display[4] | display[5] << 8, 1280);
     EXPECT_TRUE(sk_test::FileExists("settings0.txt"));
     EXPECT_EQ(Launcher_MessageLoop(), 0);
+}
+
+// Settings files that cannot be written when Quit stops the game: each is told once, and the
+// stop and the program's end still come.
+TEST_F(Launcher, AStopThatCannotWriteTheSettingsTellsEachFileOnceAndStillEnds) {
+    ASSERT_TRUE(sk_test::MakeFolders("settings0.txt"));
+    ASSERT_TRUE(sk_test::MakeFolders("settings100.txt"));
+    LauncherWindow_Post(LAUNCHER_MSG_COMMAND, IDM_START);
+    int exitCode = -1;
+    ASSERT_TRUE(Launcher_LoopPass(&exitCode));
+    ASSERT_EQ(g_gameReady, 1);
+    Launcher_ClearBoxes();
+    g_quitRequested = 1;  // Quit chosen on the title
+    EXPECT_FALSE(Launcher_LoopPass(&exitCode));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(g_gameReady, 0);  // the stop went through
+    std::vector<std::string> texts;
+    for (const LauncherBox& box : Launcher_Boxes()) {
+        texts.push_back(box.text);
+        EXPECT_EQ(box.icon, MB_ICONWARNING);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Could not save the settings to \"settings100.txt\": Is a directory.",
+                         "Could not save the settings to \"settings0.txt\": Is a directory."}));
+    g_gameRunning = 0;
 }
 
 TEST_F(Launcher, MinimiseIsRefused) {

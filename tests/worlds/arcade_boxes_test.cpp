@@ -16,6 +16,7 @@
 #include "objects/interceptor.h"
 #include "objects/player_craft.h"
 #include "platform/input.h"
+#include "platform/launcher.h"
 #include "playerdata/highscores.h"
 #include "playerdata/roster.h"
 #include "shell/frame.h"
@@ -141,6 +142,25 @@ TEST_F(BoxesFromTheTitle, ASavedPlayersGameAsksNothingAndQuitEndsAtOnce) {
     EXPECT_EQ(g_quitRequested, 1);
     EXPECT_NE(g_screenState, SCREEN_SAVE_PROMPT);
     EXPECT_EQ(sk_test::ReadBytes("save.txt"), file);
+}
+
+// A score file that cannot be written: the Enter that files the initials tells the player once,
+// with the file's name and the reason, and the game still goes on to the arcade page with the
+// score in the table.
+TEST_F(BoxesFromTheTitle, AScoreFileThatCannotBeWrittenIsToldAndPlayGoesOn) {
+    ASSERT_TRUE(sk_test::MakeFolders("scores.txt"));
+    Launcher_ClearBoxes();
+    PlayToItsEnd(true);
+    ASSERT_EQ(Launcher_Boxes().size(), 1u);
+    EXPECT_EQ(Launcher_Boxes()[0].text, "Could not save the high scores to \"scores.txt\": Is a directory.");
+    EXPECT_EQ(Launcher_Boxes()[0].caption, "Solvane Kathor");
+    EXPECT_EQ(Launcher_Boxes()[0].icon, MB_ICONWARNING);
+    Frames(3);
+    EXPECT_EQ(g_screenState, SCREEN_ARCADE);
+    EXPECT_EQ(Launcher_Boxes().size(), 1u);
+    bool filed = false;
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) filed |= std::strcmp(g_highScoreTable.initials[i], "ska") == 0;
+    EXPECT_TRUE(filed);
 }
 
 TEST_F(Boxes, SetUpBuildsTheBoxItsGuardAndTheFirstLevel) {
