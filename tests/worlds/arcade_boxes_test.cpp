@@ -220,6 +220,64 @@ TEST_F(Boxes, TheTimerRunsOutToGameOverThenTheInitialsOrThePage) {
     }
 }
 
+// A player still firing as the clock runs out, or pressing Enter then, types and files nothing:
+// a key counts in the initials only once it went down while the entry stood on the screen. The
+// frame step acts on the keys read in the frame before, and a world frame reads them before it
+// draws, so the keys of the entry's first two frames went down under "Game Over".
+TEST_F(Boxes, OnlyKeysPressedWhileTheEntryShowsTypeOrFileTheInitials) {
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) g_highScoreTable.scores[i] = 0;
+    struct Case {
+        const char* what;
+        uint8_t key;
+        bool held;          // down from play on, until the entry's third frame has run
+        int downBefore;     // else tapped: down before this frame, counted from the one that first draws the entry
+        const char* typed;  // the initials then
+        const char* filed;  // after a, b, c and Enter
+    };
+    const Case cases[] = {
+        {"X held from play on", DIK_X, true, 0, "___", "abc"},
+        {"X down in the last frame of Game Over", DIK_X, false, -1, "___", "abc"},
+        {"X down after the last frame of Game Over", DIK_X, false, 0, "___", "abc"},
+        {"Enter down in the last frame of Game Over", DIK_RETURN, false, -1, "___", "abc"},
+        {"Enter down after the last frame of Game Over", DIK_RETURN, false, 0, "___", "abc"},
+        {"A down after the entry's first frame", DIK_A, false, 1, "a", "aac"},
+    };
+    // The frame that first draws the entry, counted from the last second of play.
+    int entry = 0;
+    StartArcade(ARCADE_BOXES);
+    g_arcadeState->timeLeft = 0.3f;
+    while (!g_enteringInitials && entry < 100) {
+        Frames(1);
+        ++entry;
+    }
+    ASSERT_EQ(g_enteringInitials, 1);
+    World_Unload();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartArcade(ARCADE_BOXES);
+        ASSERT_EQ(g_arcadeState->playing, 1);
+        g_arcadeState->timeLeft = 0.3f;
+        const int downAt = c.held ? 1 : entry + c.downBefore;
+        for (int f = 1; f <= entry + 2; ++f) {
+            if (f == downAt) Hold(c.key);
+            Frames(1);
+            if (f == downAt && !c.held) Release(c.key);
+        }
+        Release(c.key);
+        if (!g_enteringInitials) {
+            ADD_FAILURE() << "the entry was filed or never shown";
+            continue;
+        }
+        EXPECT_STREQ(g_highScoreTable.typedInitials, c.typed);
+        TypeLetters("abc");
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_worldLoaded, 0);
+        EXPECT_STREQ(g_highScoreTable.initials[0], c.filed);
+    }
+}
+
 TEST_F(Boxes, AClearedBoxScoresWaitsFiveSecondsAndGivesTheLevelsBonus) {
     StartArcade(ARCADE_BOXES);
     BallBox* box = g_ballBoxes[0];
