@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "arcade_fixture.h"
 #include "frontend/menu_cursor.h"
+#include "key_layouts.h"
 #include "menu_textures.h"
 #include "objects/ball_box.h"
 #include "objects/cue_ball.h"
@@ -218,6 +220,49 @@ TEST_F(Boxes, TheTimerRunsOutToGameOverThenTheInitialsOrThePage) {
         for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) filed |= std::strcmp(g_highScoreTable.initials[i], "ska") == 0;
         EXPECT_TRUE(filed);
     }
+}
+
+// The initials are typed as the keyboard's layout labels its keys (named here by where they sit
+// on a US keyboard), within a-z and 0-9.
+TEST_F(Boxes, TheInitialsFollowTheKeyboardsLayout) {
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) g_highScoreTable.scores[i] = 0;
+    struct Key {
+        uint8_t key;
+        bool shift;
+    };
+    struct Case {
+        const char* what;
+        const KeyLayoutRow* layout;  // null: US
+        size_t rows;
+        std::vector<Key> keys;  // one a frame
+        const char* initials;
+    } cases[] = {
+        {"US", nullptr, 0, {{DIK_Y, false}, {DIK_A, true}, {DIK_1, true}}, "yA1"},
+        {"German", sk_test::kGermanLayout, std::size(sk_test::kGermanLayout),
+         {{DIK_Y, false}, {DIK_SEMICOLON, false}, {DIK_Z, true}, {DIK_3, false}}, "zY3"},
+        {"French", sk_test::kFrenchLayout, std::size(sk_test::kFrenchLayout),
+         {{DIK_Q, false}, {DIK_2, false}, {DIK_SEMICOLON, false}, {DIK_1, true}}, "am1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputTest_SetLayout(c.layout, c.rows);
+        StartArcade(ARCADE_BOXES);
+        g_arcadeState->timeLeft = 0.3f;
+        for (int i = 0; i < 100 && !g_enteringInitials; ++i) Frames(1);
+        ASSERT_EQ(g_enteringInitials, 1);
+        Frames(2);
+        for (const Key& k : c.keys) {
+            k.shift ? Hold(DIK_LSHIFT) : Release(DIK_LSHIFT);
+            Tap(k.key);
+        }
+        Release(DIK_LSHIFT);
+        EXPECT_STREQ(g_highScoreTable.typedInitials, c.initials);
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_worldLoaded, 0);
+        EXPECT_STREQ(g_highScoreTable.initials[0], c.initials);
+    }
+    InputTest_SetLayout(nullptr, 0);
 }
 
 // A player still firing as the clock runs out, or pressing Enter then, types and files nothing:
