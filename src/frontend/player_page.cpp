@@ -160,7 +160,7 @@ void handleEnter() {
     g_playerPageEnterLatch = g_enterKey.pressed;
 }
 
-// Letters and digits that went down this frame, written at the typing column of the row.
+// Letters and digits typed this frame, written at the typing column of the row.
 void typeName(int row) {
     PlayerRoster& roster = g_playerRoster;
     if (roster.editColumn < 0 || roster.editColumn >= 10) return;
@@ -168,7 +168,7 @@ void typeName(int row) {
     bool typed = false;
     char* name = roster.names[row];
     for (int k = 0; k < 36; ++k) {
-        if (!g_keyEdges[KEY_EDGE_A + k].pressed) continue;
+        if (!(k < 26 ? g_typedChars.letters[k] : g_typedChars.digits[k - 26])) continue;
         char ch;
         if (k < 26)
             ch = static_cast<char>((shift ? 'A' : 'a') + k);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -48,7 +49,11 @@ constexpr KeyPair kKeys[] = {
     {SDL_SCANCODE_INSERT, DIK_INSERT},       {SDL_SCANCODE_DELETE, DIK_DELETE},
     {SDL_SCANCODE_BACKSPACE, DIK_BACK},      {SDL_SCANCODE_LEFTBRACKET, DIK_LBRACKET},
     {SDL_SCANCODE_RIGHTBRACKET, DIK_RBRACKET}, {SDL_SCANCODE_EQUALS, DIK_EQUALS},
-    {SDL_SCANCODE_MINUS, DIK_MINUS},
+    {SDL_SCANCODE_MINUS, DIK_MINUS},         {SDL_SCANCODE_SEMICOLON, DIK_SEMICOLON},
+    {SDL_SCANCODE_APOSTROPHE, DIK_APOSTROPHE}, {SDL_SCANCODE_GRAVE, DIK_GRAVE},
+    {SDL_SCANCODE_BACKSLASH, DIK_BACKSLASH}, {SDL_SCANCODE_COMMA, DIK_COMMA},
+    {SDL_SCANCODE_PERIOD, DIK_PERIOD},       {SDL_SCANCODE_SLASH, DIK_SLASH},
+    {SDL_SCANCODE_NONUSBACKSLASH, DIK_OEM_102},
 };
 
 // A key or button as the game's reads see it. The game looks at its devices once a frame, so a
@@ -75,6 +80,8 @@ public:
         return shown_;
     }
     void Reset() { *this = Latch{}; }
+    // As the device last reported it, shown or not.
+    bool Down() const { return down_; }
 
 private:
     static constexpr int kMaxUnshown = 4;
@@ -95,6 +102,10 @@ constexpr SDL_JoystickID kNoStick = -1;
 struct Gathered {
     std::mutex lock;
     Latch keys[256];
+    // What each key's last press typed (KEY_TEXT_NONE, KEY_TEXT_FOREIGN or the character), and
+    // the key whose press is waiting for its text: SDL reports a key's text just after the key.
+    int keyText[256] = {};
+    uint8_t awaitingText = 0;
     long dx = 0, dy = 0, wheel = 0;
     Latch mouseButtons[3];
     bool focused = true;
@@ -108,11 +119,47 @@ struct Gathered {
         dx = dy = wheel = 0;
         ResetAll(mouseButtons);
     }
+    void DropKeys() {
+        ResetAll(keys);
+        std::fill(std::begin(keyText), std::end(keyText), KEY_TEXT_NONE);
+        awaitingText = 0;
+    }
 };
 Gathered g_in;
 
+bool Printable(int c) { return c >= 0x20 && c < 0x7F; }
+
+// The text of an injected key press: plain and shifted per scan code.
+struct Layout {
+    int plain[256] = {};
+    int shifted[256] = {};
+
+    explicit Layout(const KeyLayoutRow* rows, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            plain[rows[i].scanCode] = rows[i].plain;
+            shifted[rows[i].scanCode] = rows[i].shifted;
+        }
+    }
+};
+
+constexpr KeyLayoutRow kUsLayout[] = {
+    {DIK_1, '1', '!'},          {DIK_2, '2', '@'},         {DIK_3, '3', '#'},      {DIK_4, '4', '$'},
+    {DIK_5, '5', '%'},          {DIK_6, '6', '^'},         {DIK_7, '7', '&'},      {DIK_8, '8', '*'},
+    {DIK_9, '9', '('},          {DIK_0, '0', ')'},         {DIK_MINUS, '-', '_'},  {DIK_EQUALS, '=', '+'},
+    {DIK_Q, 'q', 'Q'},          {DIK_W, 'w', 'W'},         {DIK_E, 'e', 'E'},      {DIK_R, 'r', 'R'},
+    {DIK_T, 't', 'T'},          {DIK_Y, 'y', 'Y'},         {DIK_U, 'u', 'U'},      {DIK_I, 'i', 'I'},
+    {DIK_O, 'o', 'O'},          {DIK_P, 'p', 'P'},         {DIK_LBRACKET, '[', '{'}, {DIK_RBRACKET, ']', '}'},
+    {DIK_A, 'a', 'A'},          {DIK_S, 's', 'S'},         {DIK_D, 'd', 'D'},      {DIK_F, 'f', 'F'},
+    {DIK_G, 'g', 'G'},          {DIK_H, 'h', 'H'},         {DIK_J, 'j', 'J'},      {DIK_K, 'k', 'K'},
+    {DIK_L, 'l', 'L'},          {DIK_SEMICOLON, ';', ':'}, {DIK_APOSTROPHE, '\'', '"'}, {DIK_GRAVE, '`', '~'},
+    {DIK_BACKSLASH, '\\', '|'}, {DIK_Z, 'z', 'Z'},         {DIK_X, 'x', 'X'},      {DIK_C, 'c', 'C'},
+    {DIK_V, 'v', 'V'},          {DIK_B, 'b', 'B'},         {DIK_N, 'n', 'N'},      {DIK_M, 'm', 'M'},
+    {DIK_COMMA, ',', '<'},      {DIK_PERIOD, '.', '>'},    {DIK_SLASH, '/', '?'},  {DIK_OEM_102, '\\', '|'},
+};
+
 // Injected states of the test seam.
 bool g_inject = false;
+Layout g_layout(kUsLayout, std::size(kUsLayout));
 bool g_failStart = false;
 bool g_injectedStick = false;
 int16_t g_injectedAxes[JOYAXIS_COUNT] = {};
@@ -129,9 +176,31 @@ int MouseButtonIndex(uint8_t sdlButton) {
     }
 }
 
-void GatherKey(uint8_t code, bool down) {
+// A key event; code 0 for a key the game never reads. A key going down (not by auto-repeat) is a
+// new press, which has typed nothing until its text comes.
+void GatherKey(uint8_t code, bool down, bool repeat) {
     std::lock_guard<std::mutex> hold(g_in.lock);
-    g_in.keys[code].Set(down);
+    if (down) {
+        g_in.awaitingText = repeat ? 0 : code;
+        if (code && !repeat) g_in.keyText[code] = KEY_TEXT_NONE;
+    }
+    if (code) g_in.keys[code].Set(down);
+}
+
+// Text typed: it belongs to the press that came just before it, if any still waits. Text after
+// an auto-repeat, or from an input method without a key of ours, belongs to no press.
+void GatherText(const char* utf8) {
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    if (!g_in.awaitingText) return;
+    int& text = g_in.keyText[g_in.awaitingText];
+    const unsigned char first = static_cast<unsigned char>(utf8[0]);
+    if (first == 0)
+        text = KEY_TEXT_NONE;
+    else if (Printable(first) && utf8[1] == '\0')
+        text = first;
+    else
+        text = KEY_TEXT_FOREIGN;
+    g_in.awaitingText = 0;
 }
 
 void GatherMotion(int dx, int dy) {
@@ -165,8 +234,10 @@ int SDLCALL WatchEvents(void*, SDL_Event* e) {
     switch (e->type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const uint8_t code = Input_ScanCodeFromSdl(e->key.keysym.scancode))
-                GatherKey(code, e->type == SDL_KEYDOWN);
+            GatherKey(Input_ScanCodeFromSdl(e->key.keysym.scancode), e->type == SDL_KEYDOWN, e->key.repeat != 0);
+            break;
+        case SDL_TEXTINPUT:
+            GatherText(e->text.text);
             break;
         case SDL_MOUSEMOTION:
             GatherMotion(e->motion.xrel, e->motion.yrel);
@@ -320,7 +391,7 @@ InputSystem* InputSystem_Create() {
     }
     {
         std::lock_guard<std::mutex> hold(g_in.lock);
-        ResetAll(g_in.keys);
+        g_in.DropKeys();
         g_in.DropMouse();
         g_in.focused = true;
         g_in.stick = kNoStick;
@@ -475,21 +546,57 @@ bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state) {
     return true;
 }
 
+KeyText InputDevice_KeyText(InputDevice* keyboard, uint8_t scanCode) {
+    KeyText t{KEY_TEXT_NONE, KEY_TEXT_NONE};
+    if (!keyboard || keyboard->kind != DeviceKind::Keyboard) return t;
+    if (g_inject) {
+        if (Printable(g_layout.plain[scanCode])) t.own = g_layout.plain[scanCode];
+    } else {
+        for (const KeyPair& k : kKeys) {
+            if (k.code != scanCode) continue;
+            const SDL_Keycode own = SDL_GetKeyFromScancode(k.sdl);
+            if (Printable(own)) t.own = own;
+            break;
+        }
+    }
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    t.typed = g_in.keyText[scanCode];
+    return t;
+}
+
 void InputTest_SetInjection(bool on) {
     g_inject = on;
     if (!on) {
         InputTest_ClearKeys();
+        InputTest_SetLayout(nullptr, 0);
         g_injectedStick = false;
     }
 }
 
+void InputTest_SetLayout(const KeyLayoutRow* rows, size_t count) {
+    g_layout = rows ? Layout(rows, count) : Layout(kUsLayout, std::size(kUsLayout));
+}
+
 void InputTest_FailStart(bool fail) { g_failStart = fail; }
 
-void InputTest_SetKey(uint8_t scanCode, bool down) { GatherKey(scanCode, down); }
+void InputTest_SetKey(uint8_t scanCode, bool down) {
+    std::lock_guard<std::mutex> hold(g_in.lock);
+    Latch& key = g_in.keys[scanCode];
+    // A new press types what the layout gives at the Shift keys' state; none with Ctrl, as SDL
+    // gives no text then.
+    if (down && !key.Down()) {
+        const auto held = [](uint8_t k) { return g_in.keys[k].Down(); };
+        const bool shift = held(DIK_LSHIFT) || held(DIK_RSHIFT);
+        g_in.keyText[scanCode] = (held(DIK_LCONTROL) || held(DIK_RCONTROL)) ? KEY_TEXT_NONE
+                                 : shift                                     ? g_layout.shifted[scanCode]
+                                                                             : g_layout.plain[scanCode];
+    }
+    key.Set(down);
+}
 
 void InputTest_ClearKeys() {
     std::lock_guard<std::mutex> hold(g_in.lock);
-    ResetAll(g_in.keys);
+    g_in.DropKeys();
 }
 
 void InputTest_MoveMouse(int dx, int dy) { GatherMotion(dx, dy); }

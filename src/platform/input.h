@@ -45,7 +45,11 @@ constexpr uint8_t DIK_H = 0x23;
 constexpr uint8_t DIK_J = 0x24;
 constexpr uint8_t DIK_K = 0x25;
 constexpr uint8_t DIK_L = 0x26;
+constexpr uint8_t DIK_SEMICOLON = 0x27;
+constexpr uint8_t DIK_APOSTROPHE = 0x28;
+constexpr uint8_t DIK_GRAVE = 0x29;
 constexpr uint8_t DIK_LSHIFT = 0x2A;
+constexpr uint8_t DIK_BACKSLASH = 0x2B;
 constexpr uint8_t DIK_Z = 0x2C;
 constexpr uint8_t DIK_X = 0x2D;
 constexpr uint8_t DIK_C = 0x2E;
@@ -53,6 +57,9 @@ constexpr uint8_t DIK_V = 0x2F;
 constexpr uint8_t DIK_B = 0x30;
 constexpr uint8_t DIK_N = 0x31;
 constexpr uint8_t DIK_M = 0x32;
+constexpr uint8_t DIK_COMMA = 0x33;
+constexpr uint8_t DIK_PERIOD = 0x34;
+constexpr uint8_t DIK_SLASH = 0x35;
 constexpr uint8_t DIK_RSHIFT = 0x36;
 constexpr uint8_t DIK_CAPITAL = 0x3A;
 constexpr uint8_t DIK_F1 = 0x3B;
@@ -60,6 +67,7 @@ constexpr uint8_t DIK_F2 = 0x3C;
 constexpr uint8_t DIK_F3 = 0x3D;
 constexpr uint8_t DIK_F4 = 0x3E;
 constexpr uint8_t DIK_F5 = 0x3F;
+constexpr uint8_t DIK_OEM_102 = 0x56;  // the key between left Shift and Z on ISO keyboards
 constexpr uint8_t DIK_RCONTROL = 0x9D;
 constexpr uint8_t DIK_HOME = 0xC7;
 constexpr uint8_t DIK_UP = 0xC8;
@@ -153,6 +161,20 @@ bool InputDevice_ReadKeyboard(InputDevice* keyboard, uint8_t keys[256]);
 bool InputDevice_ReadMouse(InputDevice* mouse, DIMOUSESTATE* state);
 bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state);
 
+// What the keyboard's layout writes with a key, for typing text: the scan codes above name key
+// positions, which a German or French layout labels differently from a US one.
+constexpr int KEY_TEXT_NONE = 0;      // no text
+constexpr int KEY_TEXT_FOREIGN = -1;  // text outside printable ASCII
+struct KeyText {
+    // The layout's own character for the key (as it is labelled, without Shift): printable
+    // ASCII, else KEY_TEXT_NONE.
+    int own;
+    // The text the key's last press typed (an auto-repeat is no new press): one printable ASCII
+    // character, KEY_TEXT_FOREIGN, or KEY_TEXT_NONE when it typed none (with Ctrl held, say).
+    int typed;
+};
+KeyText InputDevice_KeyText(InputDevice* keyboard, uint8_t scanCode);
+
 // Test seam. While injection is on, the service starts without SDL, the keyboard reads the
 // injected keys, the enumeration finds only the injected joystick and its poll reads the
 // injected raw values through the same scaling as a real stick. Injected keys and buttons are
@@ -160,6 +182,16 @@ bool InputDevice_PollJoystick(InputDevice* joystick, DIJOYSTATE* state);
 // events, with or without injection.
 void InputTest_SetInjection(bool on);
 void InputTest_FailStart(bool fail);  // the next InputSystem_Create returns null
+// An injected key that goes down types what the layout set here gives at the injected Shift
+// state, or nothing while a Ctrl key is injected down; its own character is its plain text.
+struct KeyLayoutRow {
+    uint8_t scanCode;
+    int plain;    // printable ASCII, KEY_TEXT_NONE or KEY_TEXT_FOREIGN
+    int shifted;  // the same with Shift
+};
+// The rows are copied; keys without a row type nothing. Null (and at the start, and whenever
+// injection goes off) is a US layout.
+void InputTest_SetLayout(const KeyLayoutRow* rows, size_t count);
 void InputTest_SetKey(uint8_t scanCode, bool down);
 void InputTest_ClearKeys();  // every key up at once, nothing left to show
 void InputTest_MoveMouse(int dx, int dy);

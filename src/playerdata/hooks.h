@@ -12,11 +12,11 @@ enum RosterPrompt {
     ROSTER_PROMPT_COPY_DIRTY = 3,    // "Do not copy", "Copy and save active player", ...
 };
 
-// One frame of the keys that type high-score initials: the keys that went down this frame
-// (pressed edges) and whether a Shift key is held.
+// One frame of the keys that type high-score initials: the letters and digits typed this frame
+// (by character, as the keyboard's layout types them), erasing and whether a Shift key is held.
 struct InitialsKeys {
-    bool letters[26] = {};  // A to Z
-    bool digits[10] = {};   // 0 to 9
+    bool letters[26] = {};  // a to z typed
+    bool digits[10] = {};   // 0 to 9 typed
     bool erase = false;     // Left, Backspace or Delete
     bool shift = false;     // either Shift key held
 };
@@ -32,7 +32,7 @@ struct PlayerDataHooks {
     void (*showFailure)(const char* text) = nullptr;
     // The running score (g_score) that a high-score insertion enters; 0 when not installed.
     int (*score)() = nullptr;
-    // Fills this frame's initials keys (from the key edges and the keyboard state).
+    // Fills this frame's initials keys (from what was typed, the key edges and the keyboard state).
     void (*initialsKeys)(InitialsKeys& out) = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "worlds/world.h"
 
 KeyEdge g_keyEdges[KEY_EDGE_COUNT];
+TypedChars g_typedChars;
 KeyEdge g_escKey;
 KeyEdge g_enterKey;
 KeyPair g_menuEnterKey;
@@ -49,6 +50,15 @@ const int kEdgeKeys[KEY_EDGE_COUNT] = {
     DIK_DELETE, DIK_INSERT, DIK_CAPITAL,
 };
 
+// Every key position that types a character on some layout.
+const uint8_t kTypingKeys[] = {
+    DIK_1, DIK_2, DIK_3, DIK_4, DIK_5, DIK_6, DIK_7, DIK_8, DIK_9, DIK_0, DIK_MINUS, DIK_EQUALS,
+    DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_LBRACKET, DIK_RBRACKET,
+    DIK_A, DIK_S, DIK_D, DIK_F, DIK_G, DIK_H, DIK_J, DIK_K, DIK_L, DIK_SEMICOLON, DIK_APOSTROPHE, DIK_GRAVE,
+    DIK_BACKSLASH, DIK_OEM_102, DIK_Z, DIK_X, DIK_C, DIK_V, DIK_B, DIK_N, DIK_M, DIK_COMMA, DIK_PERIOD, DIK_SLASH,
+};
+KeyPair g_typingKeys[sizeof kTypingKeys];
+
 const int kHelpKeys[5] = {DIK_F1, DIK_F2, DIK_F3, DIK_F4, DIK_F5};
 KeyPair g_helpKeys[5];
 
@@ -67,6 +77,21 @@ void updateEdge(KeyEdge& e, int byte) {
     e.previous = e.down;
     e.down = byte;
     e.pressed = (e.previous == 0 && e.down != 0) ? 1 : 0;
+}
+
+// What the typing keys that went down this frame typed.
+void takeTypedChars() {
+    g_typedChars = {};
+    const bool shift = g_keyState[DIK_LSHIFT] || g_keyState[DIK_RSHIFT];
+    for (size_t i = 0; i < sizeof kTypingKeys; ++i) {
+        KeyPair& k = g_typingKeys[i];
+        k.previous = k.down;
+        k.down = g_keyState[kTypingKeys[i]];
+        if (!k.down || k.previous) continue;
+        const char c = Input_TypedChar(Input_KeyText(kTypingKeys[i]), shift);
+        if (c >= 'a' && c <= 'z') g_typedChars.letters[c - 'a'] = true;
+        if (c >= '0' && c <= '9') g_typedChars.digits[c - '0'] = true;
+    }
 }
 
 bool isModeMarker(int screen) {
@@ -268,6 +293,7 @@ int Frame_Step() {
     // 7. Key edges.
     for (int i = 0; i < KEY_EDGE_COUNT; ++i) updateEdge(g_keyEdges[i], g_keyState[kEdgeKeys[i]]);
     updateEdge(g_enterKey, g_keyState[DIK_RETURN]);
+    takeTypedChars();
 
     // 8. Enter on the menus. A press counts on the page where it went down: an Enter still held
     // when its page gave way to another (or play to the menus) must go down again. Without spare
@@ -341,6 +367,8 @@ int Frame_Step() {
 
 void Frame_Reset() {
     memset(g_keyEdges, 0, sizeof g_keyEdges);
+    memset(g_typingKeys, 0, sizeof g_typingKeys);
+    g_typedChars = {};
     g_escKey = {};
     g_enterKey = {};
     g_menuEnterKey = {};

@@ -64,6 +64,15 @@ extern KeyEdge g_escKey;
 extern KeyEdge g_enterKey;
 extern KeyPair g_menuEnterKey;
 
+// The letters and digits typed this frame, by character, from the keys that went down as the
+// player's keyboard layout labels them. Names and initials are written from these; controls and
+// hot keys stay on key positions.
+struct TypedChars {
+    bool letters[26];  // a to z
+    bool digits[10];   // 0 to 9
+};
+extern TypedChars g_typedChars;
+
 // Timing.
 extern int g_frameTimeMs;
 extern int g_prevFrameTimeMs;

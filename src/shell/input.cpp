@@ -92,6 +92,31 @@ int Input_ReadKeyboard() {
 
 void Input_KeyEdgesTaken() { std::memset(s_downThisFrame, 0, sizeof(s_downThisFrame)); }
 
+KeyText Input_KeyText(uint8_t scanCode) {
+    if (!g_keyboardDevice) return KeyText{KEY_TEXT_NONE, KEY_TEXT_NONE};
+    return InputDevice_KeyText(g_keyboardDevice, scanCode);
+}
+
+namespace {
+// A letter folded to small (Caps Lock makes no capitals), a digit, else 0.
+char letterOrDigit(int c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c);
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    if (c >= '0' && c <= '9') return static_cast<char>(c);
+    return 0;
+}
+}  // namespace
+
+char Input_TypedChar(const KeyText& key, bool shift) {
+    // No text (Ctrl held, or text input off): the key's own character.
+    if (key.typed == KEY_TEXT_NONE) return letterOrDigit(key.own);
+    if (const char c = letterOrDigit(key.typed)) return c;
+    // Shift with a digit key writes the digit, whatever the layout puts on it with Shift ('!' on
+    // a US keyboard, '§' on a German one). Anything else is outside the alphabet: ö, é, & ...
+    if (shift && key.own >= '0' && key.own <= '9') return static_cast<char>(key.own);
+    return 0;
+}
+
 void Input_Shutdown() {
     if (!g_directInput) return;
     // Releasing the service closes its devices; forget them so no later read touches them.

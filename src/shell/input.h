@@ -36,6 +36,13 @@ int Input_ReadMouse();
 int Input_ReadKeyboard();
 // The frame step has taken its key edges: from now on a key reads as it is.
 void Input_KeyEdgesTaken();
+// What the keyboard's layout writes with the key (nothing typed without a keyboard).
+KeyText Input_KeyText(uint8_t scanCode);
+// The character a key's press types into a name or initials, whose alphabet is a-z and 0-9: a
+// small letter (its case is the Shift keys' where it is written), a digit, or 0 for nothing. The
+// layout decides which, so a German or French keyboard types what is printed on its keys; shift
+// tells whether a Shift key was held as the key went down.
+char Input_TypedChar(const KeyText& key, bool shift);
 void Input_Shutdown();
 // Enumeration callback of Input_InitJoystick: keeps the first joystick's identity and name.
 bool Input_EnumJoystickCallback(const JoystickInfo& info, void* context);

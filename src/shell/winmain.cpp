@@ -152,8 +152,8 @@ void launcherCommandHook(int id) { Launcher_WindowProc(WM_COMMAND, static_cast<u
 void showFailureHook(const char* text) { Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONWARNING); }
 int scoreHook() { return g_score; }
 void initialsKeysHook(InitialsKeys& out) {
-    for (int i = 0; i < 26; ++i) out.letters[i] = g_keyEdges[KEY_EDGE_A + i].pressed != 0;
-    for (int i = 0; i < 10; ++i) out.digits[i] = g_keyEdges[KEY_EDGE_DIGIT0 + i].pressed != 0;
+    for (int i = 0; i < 26; ++i) out.letters[i] = g_typedChars.letters[i];
+    for (int i = 0; i < 10; ++i) out.digits[i] = g_typedChars.digits[i];
     out.erase = g_keyEdges[KEY_EDGE_LEFT].pressed || g_keyEdges[KEY_EDGE_BACKSPACE].pressed ||
                 g_keyEdges[KEY_EDGE_DELETE].pressed;
     out.shift = g_keyState[DIK_LSHIFT] != 0 || g_keyState[DIK_RSHIFT] != 0;

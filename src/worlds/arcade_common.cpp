@@ -28,6 +28,12 @@ constexpr float kCompletionWait = 5.0f;
 
 float frameSeconds() { return g_frameFactor * 0.05f; }
 
+// A key counts in the initials only once it went down while the entry stood on the screen. A
+// frame acts on the keys read in the frame before, and a world frame reads them before it draws:
+// the keys of the entry's first two frames were pressed while "Game Over" still showed (a player
+// firing as the clock ran out).
+bool initialsKeysCount(const ArcadeState* s) { return s->initialsDrawn >= 2; }
+
 // Screens, each with its own circling light.
 enum { SCREEN_LEVEL_INTRO, SCREEN_INITIALS, SCREEN_PLAY, SCREEN_BONUS, SCREEN_OVER };
 
@@ -173,6 +179,7 @@ int Arcade_UpdateScreens(ArcadeState* s, void (*levelStarts)(int level)) {
                 std::snprintf(g_highScoreTable.typedInitials, sizeof g_highScoreTable.typedInitials, "___");
                 g_highScoreTable.cursor = 0;
                 g_enteringInitials = 1;
+                s->initialsDrawn = 0;
             } else {
                 g_enteringInitials = 0;
                 endGame();
@@ -183,7 +190,7 @@ int Arcade_UpdateScreens(ArcadeState* s, void (*levelStarts)(int level)) {
         s->gameOverTimer = kGameOverSeconds;
     }
     // 3. The initials: Enter files them.
-    if (g_enteringInitials && g_enterKey.pressed) {
+    if (g_enteringInitials && g_enterKey.pressed && initialsKeysCount(s)) {
         g_screenState = SCREEN_ARCADE;
         g_menuMode = 1;
         g_enteringInitials = 0;
@@ -248,7 +255,8 @@ void Arcade_Render(GfxDevice* device, ArcadeState* s, void (*scene)(GfxDevice*))
         circleLight(s, SCREEN_INITIALS);
         drawHeadsUp(device, s);
         drawLine(device, TEXT_ENTER, "Enter Your Initials", 0.0, 0.0, 0.4, 2.0f, TEXT_ALIGN_CENTRE);
-        g_highScoreTable.TypeInitials();
+        if (initialsKeysCount(s)) g_highScoreTable.TypeInitials();
+        if (s->initialsDrawn < 2) s->initialsDrawn += 1;
         drawLine(device, TEXT_INITIALS, g_highScoreTable.typedInitials, 0.0, -2.0, 0.4, 0.0f, TEXT_ALIGN_CENTRE);
         drawLine(device, TEXT_TYPE_HINT, "Type up to 3 letters and press enter", 0.0, -6.0, 0.4, 4.0f,
                  TEXT_ALIGN_CENTRE);

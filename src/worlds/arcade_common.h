@@ -21,6 +21,7 @@ struct ArcadeState {
     int skyIndex;          // 0 .. 3, advanced at the end of every level intro; -1 before the first
     int bonusIndex;
     int bonusGiven;        // the seconds of that bonus
+    int initialsDrawn;     // frames that have drawn the initials entry
     float lightAngles[5];  // one circling light per screen
     MipTexture* cloudsSky;
     MipTexture* backgroundSky;

@@ -2,7 +2,9 @@
 // the cursor's stops, Enter on rows and commands, Delete and Insert.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "key_layouts.h"
 #include "player_fixture.h"
 
 using sk_test::DrawnLine;
@@ -146,6 +148,60 @@ TEST_F(PlayerPage, TypingNames) {
     Tap(DIK_BACK);
     EXPECT_EQ(Name(0), "qwertyuio");
     EXPECT_NE(FindLine(Lines(), "qwertyuio"), nullptr);
+}
+
+// A name is typed as the keyboard's layout labels its keys, within a-z and 0-9, a letter a
+// capital while Shift is held; the keys are named by where they sit on a US keyboard.
+TEST_F(PlayerPage, TypingFollowsTheKeyboardsLayout) {
+    struct Layout {
+        const KeyLayoutRow* rows;  // null: US
+        size_t count;
+    };
+    const Layout us{nullptr, 0};
+    const Layout german{sk_test::kGermanLayout, std::size(sk_test::kGermanLayout)};
+    const Layout french{sk_test::kFrenchLayout, std::size(sk_test::kFrenchLayout)};
+    const std::vector<uint8_t> digitRow = {DIK_1, DIK_2, DIK_3, DIK_4, DIK_5, DIK_6, DIK_7, DIK_8, DIK_9, DIK_0};
+    const std::vector<uint8_t> yzaqwm = {DIK_Y, DIK_Z, DIK_A, DIK_Q, DIK_W, DIK_M};
+    struct Case {
+        const char* what;
+        Layout layout;
+        uint8_t held;               // a modifier held throughout, or 0
+        std::vector<uint8_t> keys;  // one a frame
+        const char* name;
+    } cases[] = {
+        {"US letters", us, 0, yzaqwm, "yzaqwm"},
+        {"US Shift", us, DIK_LSHIFT, {DIK_Y, DIK_Z, DIK_1}, "YZ1"},
+        {"US digits", us, 0, digitRow, "1234567890"},
+        {"US Shift digits", us, DIK_RSHIFT, digitRow, "1234567890"},
+        {"US Ctrl", us, DIK_LCONTROL, {DIK_A, DIK_1}, "a1"},
+        {"German letters", german, 0, yzaqwm, "zyaqwm"},
+        {"German Shift", german, DIK_LSHIFT, {DIK_Y, DIK_Z, DIK_1, DIK_3}, "ZY13"},  // ! and § write digits
+        {"German umlaut", german, 0, {DIK_Y, DIK_SEMICOLON, DIK_Z}, "zy"},
+        {"French letters", french, 0, {DIK_Q, DIK_A, DIK_W, DIK_Z, DIK_SEMICOLON, DIK_M}, "aqzwm"},
+        {"French digit row", french, 0, digitRow, "__________"},  // & é " ' ( - è _ ç à
+        {"French Shift digits", french, DIK_LSHIFT, digitRow, "1234567890"},
+        {"French Shift", french, DIK_RSHIFT, {DIK_Q, DIK_SEMICOLON}, "AM"},
+        {"French Ctrl", french, DIK_RCONTROL, {DIK_Q, DIK_W}, "az"},  // no text: the keys' own letters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputTest_SetLayout(c.layout.rows, c.layout.count);
+        Slot(0, "__________", 0, 3);
+        g_playerRoster.activeSlot = -1;
+        g_playerRoster.editColumn = 0;
+        if (c.held) Hold(c.held);
+        for (uint8_t key : c.keys) {
+            Hold(key);
+            Frames(1);
+            Release(key);
+            Frames(1);
+        }
+        if (c.held) Release(c.held);
+        Frames(1);
+        EXPECT_EQ(Name(0), c.name);
+        EXPECT_EQ(g_playerRoster.editColumn, Name(0) == "__________" ? 0 : static_cast<int>(Name(0).size()));
+    }
+    InputTest_SetLayout(nullptr, 0);
 }
 
 // A fast typist's letters: each key held for `holdMs`, a new key every `everyMs`, against the

@@ -81,6 +81,14 @@ TEST(InputKeys, EveryKeyTheGameReadsHasItsScanCode) {
         {"]", SDL_SCANCODE_RIGHTBRACKET, DIK_RBRACKET, 0x1B},
         {"=", SDL_SCANCODE_EQUALS, DIK_EQUALS, 0x0D},
         {"-", SDL_SCANCODE_MINUS, DIK_MINUS, 0x0C},
+        {";", SDL_SCANCODE_SEMICOLON, DIK_SEMICOLON, 0x27},
+        {"'", SDL_SCANCODE_APOSTROPHE, DIK_APOSTROPHE, 0x28},
+        {"`", SDL_SCANCODE_GRAVE, DIK_GRAVE, 0x29},
+        {"\\", SDL_SCANCODE_BACKSLASH, DIK_BACKSLASH, 0x2B},
+        {",", SDL_SCANCODE_COMMA, DIK_COMMA, 0x33},
+        {".", SDL_SCANCODE_PERIOD, DIK_PERIOD, 0x34},
+        {"/", SDL_SCANCODE_SLASH, DIK_SLASH, 0x35},
+        {"ISO key by left Shift", SDL_SCANCODE_NONUSBACKSLASH, DIK_OEM_102, 0x56},
     };
     bool seen[256] = {};
     for (const Row& r : rows) {
@@ -163,13 +171,71 @@ TEST(InputMouse, GathersSdlEventsAndGoesQuietWithoutFocus) {
 }
 
 namespace {
-SDL_Event Key(SDL_Scancode key, bool down) {
+SDL_Event Key(SDL_Scancode key, bool down, bool repeat = false) {
     SDL_Event e = {};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.keysym.scancode = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+SDL_Event Text(const char* utf8) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
     return e;
 }
 }  // namespace
+
+// A key's text is what the layout typed with its last press: SDL reports it as a text event just
+// after the key goes down. Auto-repeats are no new press, a key with no text event typed nothing,
+// and a key's own character is the layout's for its position (SDL's US keymap here).
+TEST(InputKeyText, EachPressKeepsTheTextSdlTypedWithIt) {
+    InputSystem* system = InputSystem_Create();
+    ASSERT_NE(system, nullptr);
+    InputDevice* keyboard = InputSystem_OpenKeyboard(system);
+    ASSERT_NE(keyboard, nullptr);
+    auto push = [](SDL_Event e) { ASSERT_GE(SDL_PushEvent(&e), 0); };
+    uint8_t keys[256];
+
+    push(Key(SDL_SCANCODE_Y, true));
+    push(Text("z"));  // a German keyboard
+    push(Key(SDL_SCANCODE_Y, true, true));
+    push(Text("x"));  // a repeat's text belongs to no press
+    push(Key(SDL_SCANCODE_Y, false));
+    push(Key(SDL_SCANCODE_SEMICOLON, true));
+    push(Text("\xc3\xb6"));  // ö
+    push(Key(SDL_SCANCODE_SEMICOLON, false));
+    push(Key(SDL_SCANCODE_A, true));  // with Ctrl held SDL types nothing
+    push(Key(SDL_SCANCODE_SPACE, true));
+    push(Text(" "));  // a key the game does not read gives its text to no other
+    push(Key(SDL_SCANCODE_A, false));
+    push(Key(SDL_SCANCODE_SPACE, false));
+    InputDevice_ReadKeyboard(keyboard, keys);
+    struct Row {
+        const char* key;
+        uint8_t code;
+        int own, typed;
+    } rows[] = {
+        {"Y", DIK_Y, 'y', 'z'},
+        {";", DIK_SEMICOLON, ';', KEY_TEXT_FOREIGN},
+        {"A", DIK_A, 'a', KEY_TEXT_NONE},
+        {"1", DIK_1, '1', KEY_TEXT_NONE},  // never pressed
+        {"Escape", DIK_ESCAPE, KEY_TEXT_NONE, KEY_TEXT_NONE},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        const KeyText t = InputDevice_KeyText(keyboard, r.code);
+        EXPECT_EQ(t.own, r.own);
+        EXPECT_EQ(t.typed, r.typed);
+    }
+
+    // A new press types anew: without its text it typed nothing.
+    push(Key(SDL_SCANCODE_Y, true));
+    push(Key(SDL_SCANCODE_Y, false));
+    EXPECT_EQ(InputDevice_KeyText(keyboard, DIK_Y).typed, KEY_TEXT_NONE);
+    InputDevice_ReadKeyboard(keyboard, keys);
+    InputSystem_Release(system);
+}
 
 // The game reads its devices once a frame. A key, mouse button or stick button that went down and
 // up between two reads is seen once: down in the next read, up in the one after; every further

@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "arcade_fixture.h"
 #include "frontend/menu_cursor.h"
+#include "key_layouts.h"
 #include "menu_textures.h"
 #include "objects/ball_box.h"
 #include "objects/cue_ball.h"
@@ -237,6 +239,107 @@ TEST_F(Boxes, TheTimerRunsOutToGameOverThenTheInitialsOrThePage) {
         bool filed = false;
         for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) filed |= std::strcmp(g_highScoreTable.initials[i], "ska") == 0;
         EXPECT_TRUE(filed);
+    }
+}
+
+// The initials are typed as the keyboard's layout labels its keys (named here by where they sit
+// on a US keyboard), within a-z and 0-9.
+TEST_F(Boxes, TheInitialsFollowTheKeyboardsLayout) {
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) g_highScoreTable.scores[i] = 0;
+    struct Key {
+        uint8_t key;
+        bool shift;
+    };
+    struct Case {
+        const char* what;
+        const KeyLayoutRow* layout;  // null: US
+        size_t rows;
+        std::vector<Key> keys;  // one a frame
+        const char* initials;
+    } cases[] = {
+        {"US", nullptr, 0, {{DIK_Y, false}, {DIK_A, true}, {DIK_1, true}}, "yA1"},
+        {"German", sk_test::kGermanLayout, std::size(sk_test::kGermanLayout),
+         {{DIK_Y, false}, {DIK_SEMICOLON, false}, {DIK_Z, true}, {DIK_3, false}}, "zY3"},
+        {"French", sk_test::kFrenchLayout, std::size(sk_test::kFrenchLayout),
+         {{DIK_Q, false}, {DIK_2, false}, {DIK_SEMICOLON, false}, {DIK_1, true}}, "am1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputTest_SetLayout(c.layout, c.rows);
+        StartArcade(ARCADE_BOXES);
+        g_arcadeState->timeLeft = 0.3f;
+        for (int i = 0; i < 100 && !g_enteringInitials; ++i) Frames(1);
+        ASSERT_EQ(g_enteringInitials, 1);
+        Frames(2);
+        for (const Key& k : c.keys) {
+            k.shift ? Hold(DIK_LSHIFT) : Release(DIK_LSHIFT);
+            Tap(k.key);
+        }
+        Release(DIK_LSHIFT);
+        EXPECT_STREQ(g_highScoreTable.typedInitials, c.initials);
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_worldLoaded, 0);
+        EXPECT_STREQ(g_highScoreTable.initials[0], c.initials);
+    }
+    InputTest_SetLayout(nullptr, 0);
+}
+
+// A player still firing as the clock runs out, or pressing Enter then, types and files nothing:
+// a key counts in the initials only once it went down while the entry stood on the screen. The
+// frame step acts on the keys read in the frame before, and a world frame reads them before it
+// draws, so the keys of the entry's first two frames went down under "Game Over".
+TEST_F(Boxes, OnlyKeysPressedWhileTheEntryShowsTypeOrFileTheInitials) {
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) g_highScoreTable.scores[i] = 0;
+    struct Case {
+        const char* what;
+        uint8_t key;
+        bool held;          // down from play on, until the entry's third frame has run
+        int downBefore;     // else tapped: down before this frame, counted from the one that first draws the entry
+        const char* typed;  // the initials then
+        const char* filed;  // after a, b, c and Enter
+    };
+    const Case cases[] = {
+        {"X held from play on", DIK_X, true, 0, "___", "abc"},
+        {"X down in the last frame of Game Over", DIK_X, false, -1, "___", "abc"},
+        {"X down after the last frame of Game Over", DIK_X, false, 0, "___", "abc"},
+        {"Enter down in the last frame of Game Over", DIK_RETURN, false, -1, "___", "abc"},
+        {"Enter down after the last frame of Game Over", DIK_RETURN, false, 0, "___", "abc"},
+        {"A down after the entry's first frame", DIK_A, false, 1, "a", "aac"},
+    };
+    // The frame that first draws the entry, counted from the last second of play.
+    int entry = 0;
+    StartArcade(ARCADE_BOXES);
+    g_arcadeState->timeLeft = 0.3f;
+    while (!g_enteringInitials && entry < 100) {
+        Frames(1);
+        ++entry;
+    }
+    ASSERT_EQ(g_enteringInitials, 1);
+    World_Unload();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartArcade(ARCADE_BOXES);
+        ASSERT_EQ(g_arcadeState->playing, 1);
+        g_arcadeState->timeLeft = 0.3f;
+        const int downAt = c.held ? 1 : entry + c.downBefore;
+        for (int f = 1; f <= entry + 2; ++f) {
+            if (f == downAt) Hold(c.key);
+            Frames(1);
+            if (f == downAt && !c.held) Release(c.key);
+        }
+        Release(c.key);
+        if (!g_enteringInitials) {
+            ADD_FAILURE() << "the entry was filed or never shown";
+            continue;
+        }
+        EXPECT_STREQ(g_highScoreTable.typedInitials, c.typed);
+        TypeLetters("abc");
+        Tap(DIK_RETURN);
+        Frames(1);
+        EXPECT_EQ(g_worldLoaded, 0);
+        EXPECT_STREQ(g_highScoreTable.initials[0], c.filed);
     }
 }
 
