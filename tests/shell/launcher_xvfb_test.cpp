@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <string>
@@ -33,6 +34,7 @@ protected:
         // The game's working folder holds its pictures and sounds: without the menu textures the
         // game stops on their warning box at start.
         if (!sk_test::LinkGeneratedData()) GTEST_SKIP() << "the generated assets are not built";
+        turn_.emplace();
         menu_ = folder_.path() + "/menu.txt";
         state_ = folder_.path() + "/state.txt";
     }
@@ -79,6 +81,7 @@ protected:
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
     }
     std::string menu_, state_;
+    std::optional<sk_test::XDisplayTurn> turn_;
 };
 
 TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {

@@ -1,10 +1,13 @@
 #include "xdo.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,18 @@
 #include <thread>
 
 namespace sk_test {
+
+XDisplayTurn::XDisplayTurn() {
+    std::string name = "/tmp/solvane-kathor-x";
+    const char* display = getenv("DISPLAY");
+    for (const char* c = display ? display : ""; *c; ++c) name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    fd_ = open((name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+}
+
+XDisplayTurn::~XDisplayTurn() {
+    if (fd_ >= 0) close(fd_);  // closing lets the next test have its turn
+}
 
 bool XdoAvailable() {
     const char* display = getenv("DISPLAY");

@@ -10,6 +10,19 @@
 
 namespace sk_test {
 
+// Held by a test that drives the program on the X display: the display, its focus and the
+// program's windows are shared by every test process of a parallel run, so such tests take turns.
+class XDisplayTurn {
+public:
+    XDisplayTurn();
+    ~XDisplayTurn();
+    XDisplayTurn(const XDisplayTurn&) = delete;
+    XDisplayTurn& operator=(const XDisplayTurn&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // True when an X server and xdotool are there to drive the program.
 bool XdoAvailable();
 // The game's program beside the build's data folder.
