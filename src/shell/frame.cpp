@@ -99,6 +99,33 @@ bool isModeMarker(int screen) {
            screen == SCREEN_ARCADE;
 }
 
+// Escape has left Game Over for the title: it stays while this player has no spare balls.
+void leaveGameOver() {
+    g_gameOverLeft = true;
+    g_gameOverLeftSlot = g_playerRoster.activeSlot;
+}
+
+// The running world is left for the selection page of its mode.
+void leaveWorld() {
+    g_menuMode = 1;
+    World_Unload();
+    g_screenState = Frame_SelectionPage(g_worldId);
+}
+
+// Quit on the title: with unsaved roster changes the save question, whose answer ends the program;
+// otherwise the end at once. True when the question was asked.
+bool quitOrAsk() {
+    g_playerRoster.CheckUnsaved();
+    if (g_playerRoster.unsavedChanges) {
+        g_quitAfterSave = 1;
+        g_screenState = SCREEN_SAVE_PROMPT;
+        return true;
+    }
+    Sound_StopAll();
+    g_quitRequested = 1;
+    return false;
+}
+
 void handleEscape() {
     const int screen = g_screenState;
     if (g_menuMode) {
@@ -107,10 +134,7 @@ void handleEscape() {
                 // A Game Over page with no world behind it (a player chosen with no spare balls)
                 // has nothing to unload.
                 if (g_worldLoaded) World_Unload();
-                if (g_escKey.pressed && g_playerRoster.activeBalls <= 0) {
-                    g_gameOverLeft = true;
-                    g_gameOverLeftSlot = g_playerRoster.activeSlot;
-                }
+                if (g_escKey.pressed && g_playerRoster.activeBalls <= 0) leaveGameOver();
             }
             if (screen != SCREEN_PLAYER || g_backRequest) {
                 g_screenState = SCREEN_MAIN_MENU;
@@ -119,19 +143,10 @@ void handleEscape() {
                 if (screen == SCREEN_SAVE_PROMPT) g_quitAfterSave = 0;
             }
         } else if (g_backRequest) {
-            g_playerRoster.CheckUnsaved();
-            if (g_playerRoster.unsavedChanges) {
-                g_quitAfterSave = 1;
-                g_screenState = SCREEN_SAVE_PROMPT;
-            } else {
-                Sound_StopAll();
-                g_quitRequested = 1;
-            }
+            quitOrAsk();
         }
     } else if (screen == SCREEN_PAUSE) {
-        g_menuMode = 1;
-        World_Unload();
-        g_screenState = Frame_SelectionPage(g_worldId);
+        leaveWorld();
     } else if (isModeMarker(screen)) {
         if (g_introRunning && !g_introSkip)
             g_introSkip = 1;
@@ -154,24 +169,11 @@ void takeCloseRequest() {
             g_enteringInitials = 0;
             g_highScoreTable.Insert();
         }
-        g_menuMode = 1;
-        World_Unload();
-        g_screenState = SCREEN_MAIN_MENU;
+        leaveWorld();
     }
-    if (g_playerRoster.activeBalls <= 0) {
-        g_gameOverLeft = true;
-        g_gameOverLeftSlot = g_playerRoster.activeSlot;
-    }
+    if (g_playerRoster.activeBalls <= 0) leaveGameOver();
     g_backRequest = 0;
-    g_playerRoster.CheckUnsaved();
-    if (g_playerRoster.unsavedChanges) {
-        g_quitAfterSave = 1;
-        g_screenState = SCREEN_SAVE_PROMPT;
-        g_closeAsked = true;
-    } else {
-        Sound_StopAll();
-        g_quitRequested = 1;
-    }
+    g_closeAsked = quitOrAsk();
 }
 
 void chooseTitleItem() {
@@ -302,7 +304,7 @@ int Frame_Step() {
     g_menuEnterKey.previous = g_menuEnterKey.down;
     g_menuEnterKey.down = (g_keyState[DIK_RETURN] != 0 && g_screenState != SCREEN_PAUSE && g_menuMode) ? 1 : 0;
     const bool enterTaken = g_playerRoster.activeBalls > 0 || g_screenState == SCREEN_MAIN_MENU;
-    if (g_menuEnterKey.down && !g_menuEnterKey.previous && !g_enterKey.previous && enterTaken) {
+    if (g_menuEnterKey.down && g_enterKey.pressed && enterTaken) {
         if (g_screenState == SCREEN_CAMPAIGN_SELECT)
             g_screenState = SCREEN_CAMPAIGN_FLYIN;
         else if (g_screenState == SCREEN_INSTANT_SELECT)
