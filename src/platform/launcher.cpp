@@ -30,6 +30,14 @@ bool CanShowBoxes() {
 
 void OnBoxResponse(GtkDialog*, gint, gpointer done) { *static_cast<bool*>(done) = true; }
 
+// Escape and the box's own close button come here (the dialog has already answered). The box is
+// kept: left to the toolkit's default, the window would be destroyed under us, and the one
+// destruction below would be a second on freed memory. Every way out ends as OK does.
+gboolean OnBoxDelete(GtkWidget*, GdkEvent*, gpointer done) {
+    *static_cast<bool*>(done) = true;
+    return TRUE;
+}
+
 }  // namespace
 
 int Launcher_MessageBox(void* owner, const char* text, const char* caption, uint32_t style) {
@@ -55,6 +63,7 @@ int Launcher_MessageBox(void* owner, const char* text, const char* caption, uint
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     bool done = false;
     g_signal_connect(dialog, "response", G_CALLBACK(OnBoxResponse), &done);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(OnBoxDelete), &done);
     gtk_widget_show_all(dialog);
     gtk_window_present(GTK_WINDOW(dialog));
     while (!done) gtk_main_iteration_do(TRUE);

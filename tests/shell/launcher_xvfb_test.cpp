@@ -76,6 +76,27 @@ protected:
             10s);
         return display;
     }
+    // Waits for a message box over the game (neither the launcher nor the display).
+    sk_test::XWindow Box() {
+        sk_test::XWindow box;
+        sk_test::WaitFor(
+            [&] {
+                for (const sk_test::XWindow& w : sk_test::FindWindows())
+                    if (w.width > 100 && w.width != 320 && w.height < 300) box = w;
+                return !box.id.empty();
+            },
+            10s);
+        return box;
+    }
+    static bool Gone(const std::string& id) {
+        return sk_test::WaitFor(
+            [&] {
+                for (const sk_test::XWindow& w : sk_test::FindWindows())
+                    if (w.id == id) return false;
+                return true;
+            },
+            10s);
+    }
     bool Dumped(const std::string& line) { return ReadFile(state_).find(line) != std::string::npos; }
     bool Checked(const std::string& item) {
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
@@ -179,25 +200,11 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
     // up); the question stays, and a later "Save" that can write ends the program.
     ASSERT_TRUE(sk_test::MakeFolders(folder_.path() + "/save.txt"));
     PressKey("Return");
-    sk_test::XWindow box;
-    ASSERT_TRUE(sk_test::WaitFor(
-        [&] {
-            for (const sk_test::XWindow& w : sk_test::FindWindows())
-                if (w.width > 100 && w.width != 320 && w.height < 300) box = w;
-            return !box.id.empty();
-        },
-        10s))
-        << "no box";
+    const sk_test::XWindow box = Box();
+    ASSERT_FALSE(box.id.empty()) << "no box";
     Shell("xdotool mousemove --window " + box.id + " " + std::to_string(box.width / 2) + " " +
           std::to_string(box.height - 12) + " click 1");
-    EXPECT_TRUE(sk_test::WaitFor(
-        [&] {
-            for (const sk_test::XWindow& w : sk_test::FindWindows())
-                if (w.id == box.id) return false;
-            return true;
-        },
-        10s))
-        << "the box did not go with a click on its button";
+    EXPECT_TRUE(Gone(box.id)) << "the box did not go with a click on its button";
     EXPECT_TRUE(game.Running());
     EXPECT_NE(ReadFile(state_).find("screen 97 menu 1"), std::string::npos) << "the question stays";
     ASSERT_TRUE(std::filesystem::remove(folder_.path() + "/save.txt"));
@@ -245,6 +252,50 @@ TEST_F(LauncherOnX, ClosingAWindowAsksAboutUnsavedWorkAndASecondCloseEnds) {
     ASSERT_TRUE(sk_test::CloseWindow(launcher));
     EXPECT_EQ(game.WaitExit(20s), 0);
     EXPECT_FALSE(sk_test::FileExists("save.txt"));
+}
+// A failure box answered by OK, by Escape or by its own close button goes the same way: the game
+// goes on under the question, and the toolkit has nothing to complain of (its complaints are made
+// fatal).
+TEST_F(LauncherOnX, AFailureBoxClosedByOkEscapeOrItsCloseButtonGoesCleanly) {
+    std::vector<std::string> environment = Environment();
+    environment.push_back("G_DEBUG=fatal-criticals");
+    sk_test::GameProcess game(environment);
+    const std::string launcher = Launcher();
+    ASSERT_FALSE(launcher.empty());
+    const std::string display = StartGame(launcher);
+    ASSERT_FALSE(display.empty());
+    Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+    PressKey("a");
+    PressKey("Return");
+    ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 0 menu 1"); }, 10s));
+    PressKey("Up");      // "Quit"
+    PressKey("Return");  // the save question
+    ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 97 menu 1"); }, 10s));
+    ASSERT_TRUE(sk_test::MakeFolders(folder_.path() + "/save.txt"));
+
+    for (const std::string way : {"OK", "Escape", "the close button"}) {
+        SCOPED_TRACE(way);
+        PressKey("Return");  // "Save": the box
+        const sk_test::XWindow box = Box();
+        ASSERT_FALSE(box.id.empty()) << "no box";
+        if (way == "OK") {
+            Shell("xdotool mousemove --window " + box.id + " " + std::to_string(box.width / 2) + " " +
+                  std::to_string(box.height - 12) + " click 1");
+        } else if (way == "Escape") {
+            Shell("xdotool windowfocus --sync " + box.id + " 2>/dev/null");
+            PressKey("Escape");
+        } else {
+            ASSERT_TRUE(sk_test::CloseWindow(box.id));
+        }
+        EXPECT_TRUE(Gone(box.id));
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(game.Running());
+        Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+    }
+    ASSERT_TRUE(std::filesystem::remove(folder_.path() + "/save.txt"));
+    PressKey("Return");  // "Save", and the program ends
+    EXPECT_EQ(game.WaitExit(20s), 0);
+    EXPECT_TRUE(sk_test::FileExists("save.txt"));
 }
 // Started where no display can be opened, the program says so and ends with a failure status, so
 // that scripts and desktop launchers see it.
