@@ -69,9 +69,14 @@ bool g_gameOverLeft;
 int g_gameOverLeftSlot;
 
 // A close request waiting for the next frame, and whether the save question on the screen was
-// raised (or met) by one.
+// raised (or met) by one, and when that close came.
 bool g_closeRequested;
 bool g_closeAsked;
+uint32_t g_closeMs;
+
+// Closes closer together than a desktop's double click are one close: a double click on the close
+// button must not answer the question its first click raised.
+constexpr uint32_t kDoubleClickMs = 500;
 
 void updateEdge(KeyEdge& e, int byte) {
     e.previous = e.down;
@@ -236,15 +241,19 @@ int Frame_SelectionPage(int worldId) {
 }
 
 void Frame_RequestClose() {
+    const uint32_t now = Clock_Milliseconds();
     const bool questionUp = g_screenState == SCREEN_SAVE_PROMPT && g_quitAfterSave;
     if (g_closeRequested || (questionUp && g_closeAsked)) {
+        if (now - g_closeMs < kDoubleClickMs) return;  // the same close, clicked twice
         // Nobody is held by the game: a second close ends it whatever it is doing.
         Sound_StopAll();
         g_quitRequested = 1;
     } else if (questionUp) {
         g_closeAsked = true;  // Quit's question already stands; the next close ends the program
+        g_closeMs = now;
     } else {
         g_closeRequested = true;
+        g_closeMs = now;
     }
 }
 
@@ -390,4 +399,5 @@ void Frame_Reset() {
     g_gameOverLeft = false;
     g_gameOverLeftSlot = 0;
     g_closeRequested = g_closeAsked = false;
+    g_closeMs = 0;
 }

@@ -98,7 +98,8 @@ int Frame_Step();
 // The game's window or the launcher was asked to close while the game runs. It is taken at the
 // next frame as Quit on the title is: a running world is left as Escape leaves it, then with
 // unsaved roster changes the save question is asked, else the program ends. Asked again before
-// the first was answered, or while the question it raised stands, the program ends at once.
+// the first was answered, or while the question it raised stands, the program ends at once;
+// unless it came within half a second of that first close (a double click), which is one close.
 void Frame_RequestClose();
 
 // The mode marker the screen holds while the world runs: 26 campaign, 27 instant action and the

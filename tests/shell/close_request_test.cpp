@@ -39,18 +39,21 @@ protected:
     }
     // One pass of the message loop, as the program runs it: at most one message, then a frame.
     // False once the loop has ended (the game is then stopped).
-    bool Pass() {
-        clock_.AdvanceFrames(1);
+    bool Pass(uint32_t ms = sk_test::kFrameMs) {
+        clock_.Advance(ms);
         int code = 0;
         if (Launcher_LoopPass(&code)) return true;
         EXPECT_EQ(code, 0);
         g_gameRunning = 0;  // stopped by the loop
         return false;
     }
-    bool Close() {
+    // A close, taken `ms` after the pass before it.
+    bool Close(uint32_t ms = sk_test::kFrameMs) {
         LauncherWindow_Post(LAUNCHER_MSG_CLOSE, 0);
-        return Pass();
+        return Pass(ms);
     }
+    // Half a second: closes closer together than this are one double click.
+    static constexpr uint32_t kDoubleClickMs = 500;
     // A new player typed on the player page: unsaved until the roster is saved.
     void NewPlayer() {
         Frames(2);
@@ -98,7 +101,7 @@ TEST_F(CloseRequest, FromTheTitleOrAWorldEndsAtOnceOrAsksAboutUnsavedWork) {
         EXPECT_EQ(g_menuMode, 1);
         EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
         EXPECT_EQ(g_quitAfterSave, 1);
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(Pass()) << "the question waits for its answer";
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(Pass()) << "the question waits for its answer";
         EXPECT_TRUE(LauncherWindow_Exists());  // the launcher stays while the game runs
         // The second close ends the program at once, without writing anything.
         EXPECT_FALSE(Close());
@@ -140,7 +143,7 @@ TEST_F(CloseRequest, TheQuestionsAnswersSaveOrReturnToTheTitle) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(Pass());
     ASSERT_TRUE(Close());
     EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
-    EXPECT_FALSE(Close());
+    EXPECT_FALSE(Close(kDoubleClickMs));
 }
 
 // A score that reached the table is kept when the window closes while its initials are typed.
@@ -176,7 +179,44 @@ TEST_F(CloseRequest, WhileQuitsQuestionStandsTheSecondCloseEnds) {
     ASSERT_TRUE(Close());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Pass());
     EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
-    EXPECT_FALSE(Close());
+    ASSERT_TRUE(Close(50)) << "within a double click of the first: the same close";
+    EXPECT_FALSE(Close(kDoubleClickMs - 200));
     EXPECT_FALSE(sk_test::FileExists("save.txt"));
+}
+
+// A double click on the close button is one close: the question its first click raised stays for
+// the player to answer. A close half a second or more after the first ends the program at once.
+TEST_F(CloseRequest, ADoubleClickIsOneCloseAndALaterCloseEnds) {
+    struct Case {
+        uint32_t gapMs;
+        bool ends;
+    };
+    for (const Case c : {Case{30, false}, Case{250, false}, Case{499, false}, Case{500, true}, Case{600, true}}) {
+        SCOPED_TRACE(std::to_string(c.gapMs) + " ms apart");
+        sk_test::StopGame();
+        ASSERT_TRUE(sk_test::StartFreshGame());
+        NewPlayer();
+        ASSERT_TRUE(Close());
+        ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        if (c.ends) {
+            EXPECT_FALSE(Close(c.gapMs));
+            EXPECT_FALSE(sk_test::FileExists("save.txt"));
+            continue;
+        }
+        ASSERT_TRUE(Close(c.gapMs));
+        ASSERT_TRUE(Pass());
+        EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        EXPECT_EQ(g_quitAfterSave, 1);
+        // "Save" keeps the new player and ends the program.
+        InputTest_SetKey(DIK_RETURN, true);
+        bool running = Pass();
+        InputTest_SetKey(DIK_RETURN, false);
+        for (int i = 0; running && i < 3; ++i) running = Pass();
+        EXPECT_FALSE(running);
+        ASSERT_TRUE(sk_test::FileExists("save.txt"));
+        g_playerRoster.Load();
+        EXPECT_STREQ(g_playerRoster.names[0], "a");
+        remove("save.txt");
+    }
 }
 }  // namespace
