@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "playerdata/hooks.h"
 
 int g_tutorialDone = 0;
 
@@ -30,7 +32,9 @@ int TutorialMarker_Write() {
     if (TutorialMarker_Read() == 0) {
         std::vector<uint8_t> marker(kMarkerFileBytes, 0);
         std::memcpy(marker.data(), "YES", 3);
-        Files_WriteBinary(kMarkerFile, marker);
+        std::string reason;
+        if (!Files_WriteBinary(kMarkerFile, marker, &reason))
+            PlayerData_TellFailedSave("the tutorial's mark", kMarkerFile, reason.c_str());
     }
     g_tutorialDone = 1;
     return 1;

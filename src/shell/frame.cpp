@@ -14,6 +14,7 @@
 #include "shell/menu_frame.h"
 #include "shell/sound.h"
 #include "shell/sound_handles.h"
+#include "shell/winmain.h"
 #include "worlds/world.h"
 
 KeyEdge g_keyEdges[KEY_EDGE_COUNT];
@@ -258,6 +259,8 @@ void Frame_RequestClose() {
 }
 
 int Frame_Step() {
+    Launcher_NewPlayerAction();
+
     // 1. Timing: a stall counts as 50 ms; a 0 ms frame moves the clock by nothing but still
     // counts as 1 ms for the motion factor.
     g_prevFrameTimeMs = g_frameTimeMs;

@@ -1,7 +1,10 @@
 #include "shell/winmain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/display_events.h"
 #include "platform/launcher.h"
@@ -149,7 +152,16 @@ void dumpState() {
 }
 
 void launcherCommandHook(int id) { Launcher_WindowProc(WM_COMMAND, static_cast<uintptr_t>(id), 0); }
-void showFailureHook(const char* text) { Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONWARNING); }
+// What has been told since the player's last action began. One action (a Save, a world's end,
+// leaving) can write a file twice on its way (the roster writes every player's settings, and the
+// stop writes the active player's again): a file that could not be written is told once for it.
+std::vector<std::string> g_toldFailures;
+
+void showFailureHook(const char* text) {
+    if (std::find(g_toldFailures.begin(), g_toldFailures.end(), text) != g_toldFailures.end()) return;
+    g_toldFailures.push_back(text);
+    Launcher_MessageBox(nullptr, text, "Solvane Kathor", MB_ICONWARNING);
+}
 int scoreHook() { return g_score; }
 void initialsKeysHook(InitialsKeys& out) {
     for (int i = 0; i < 26; ++i) out.letters[i] = g_typedChars.letters[i];
@@ -201,6 +213,8 @@ long Launcher_WindowProc(unsigned message, uintptr_t wParam, intptr_t) {
 }
 
 void Launcher_Close() { Launcher_WindowProc(WM_CLOSE, 0, 0); }
+
+void Launcher_NewPlayerAction() { g_toldFailures.clear(); }
 
 void Launcher_ResetMenuState() {
     g_checkedResolutionItem = IDM_RES_768X1024;
@@ -255,6 +269,7 @@ int Launcher_MessageLoop() {
 
 bool Launcher_Open() {
     Launcher_InstallHooks();
+    Launcher_NewPlayerAction();
     Launcher_ResetMenuState();
     if (!LauncherWindow_Create("Solvane Kathor", 200, 200, 320, 60, kMenu, kMenuCount)) return false;
     static int launcherHandle;

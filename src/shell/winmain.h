@@ -51,6 +51,11 @@ bool Launcher_Open();
 // Sends the window a close request as "Exit" and the fatal error box do.
 void Launcher_Close();
 
+// Begins the player's next action (each frame is at most one; the stop that a frame's Quit asks
+// for belongs to it). Within one action a file that could not be written is told once, however
+// often it was written.
+void Launcher_NewPlayerAction();
+
 // Hands the player data and the render environment the shell's services (launcher commands, the
 // world id, the score, the initials keys, closing the launcher).
 void Launcher_InstallHooks();

@@ -59,10 +59,17 @@ TEST_F(TutorialMarker, WriteMakesTheMarkerOnce) {
     EXPECT_EQ(ReadBytes("settingstut.txt"), marker);
 }
 
-TEST_F(TutorialMarker, AMarkerThatCannotBeWrittenStillCountsForThisRun) {
+// The player is told, as of every file of theirs, and the tutorial still counts as done until the
+// program ends.
+TEST_F(TutorialMarker, AMarkerThatCannotBeWrittenIsToldAndStillCountsForThisRun) {
+    static std::vector<std::string> told;
+    told.clear();
+    g_playerDataHooks.showFailure = [](const char* text) { told.push_back(text); };
     std::filesystem::create_directory("settingstut.txt");
     g_tutorialDone = 0;
     EXPECT_EQ(TutorialMarker_Write(), 1);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "Could not save the tutorial's mark to \"settingstut.txt\": Is a directory."});
     EXPECT_EQ(g_tutorialDone, 1);
     EXPECT_EQ(TutorialMarker_Read(), 0);  // the next start
     EXPECT_EQ(g_tutorialDone, 0);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontend/menu_cursor.h"
 #include "frontend/pages.h"
 #include "platform/input.h"
+#include "platform/launcher.h"
 #include "platform/launcher_window.h"
 #include "playerdata/highscores.h"
 #include "playerdata/roster.h"
@@ -182,6 +184,43 @@ TEST_F(CloseRequest, WhileQuitsQuestionStandsTheSecondCloseEnds) {
     ASSERT_TRUE(Close(50)) << "within a double click of the first: the same close";
     EXPECT_FALSE(Close(kDoubleClickMs - 200));
     EXPECT_FALSE(sk_test::FileExists("save.txt"));
+}
+
+// A player's settings file that cannot be written, when the player leaves with "Save": the roster
+// writes every player's settings and the stop writes the active player's again, yet the player
+// is told once, whether Quit or a close asked the question.
+TEST_F(CloseRequest, LeavingWithASettingsFileThatCannotBeWrittenTellsItOnce) {
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "a close" : "Quit on the title");
+        sk_test::StopGame();
+        ASSERT_TRUE(sk_test::StartFreshGame());
+        ASSERT_TRUE(sk_test::MakeFolders("settings1.txt"));  // the first row's player's settings
+        NewPlayer();
+        if (byClose) {
+            ASSERT_TRUE(Close());
+        } else {
+            g_mainMenuCursor->index = MAIN_MENU_QUIT;
+            g_mainMenuCursor->glide = 0.0f;
+            Tap(DIK_RETURN);
+            Frames(1);
+        }
+        ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
+        g_savePromptCursor->index = 0;  // "Save"
+        g_savePromptCursor->glide = 0.0f;
+        Launcher_ClearBoxes();
+        InputTest_SetKey(DIK_RETURN, true);
+        bool running = Pass();
+        InputTest_SetKey(DIK_RETURN, false);
+        for (int i = 0; running && i < 3; ++i) running = Pass();
+        EXPECT_FALSE(running);
+        std::vector<std::string> told;
+        for (const LauncherBox& box : Launcher_Boxes()) told.push_back(box.text);
+        EXPECT_EQ(told, std::vector<std::string>{
+                            "Could not save the settings to \"settings1.txt\": Is a directory."});
+        EXPECT_TRUE(sk_test::FileExists("save.txt"));
+        std::filesystem::remove_all("settings1.txt");
+        remove("save.txt");
+    }
 }
 
 // A double click on the close button is one close: the question its first click raised stays for
