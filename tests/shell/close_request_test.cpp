@@ -64,6 +64,15 @@ protected:
         Frames(2);
         ASSERT_EQ(g_screenState, SCREEN_MAIN_MENU);
     }
+    // "Save" chosen on the question that stands (the cursor on it): with the roster written the
+    // program ends. Whether it still runs.
+    bool AnswerSave() {
+        InputTest_SetKey(DIK_RETURN, true);
+        bool running = Pass();
+        InputTest_SetKey(DIK_RETURN, false);
+        for (int i = 0; running && i < 3; ++i) running = Pass();
+        return running;
+    }
     void EnterAnEmptyWorld() {
         const double start[3] = {0.0, 0.0, -300.0};
         sk_test::RequestWorldAsPage(sk_test::kEmptyInstantWorld, 0, start);
@@ -119,11 +128,7 @@ TEST_F(CloseRequest, TheQuestionsAnswersSaveOrReturnToTheTitle) {
     ASSERT_TRUE(Close());
     ASSERT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
     Pass();
-    InputTest_SetKey(DIK_RETURN, true);
-    bool running = Pass();
-    InputTest_SetKey(DIK_RETURN, false);
-    for (int i = 0; running && i < 3; ++i) running = Pass();
-    EXPECT_FALSE(running);
+    EXPECT_FALSE(AnswerSave());
     ASSERT_TRUE(sk_test::FileExists("save.txt"));
     g_playerRoster.Load();
     EXPECT_STREQ(g_playerRoster.names[0], "a");
@@ -208,11 +213,7 @@ TEST_F(CloseRequest, LeavingWithASettingsFileThatCannotBeWrittenTellsItOnce) {
         g_savePromptCursor->index = 0;  // "Save"
         g_savePromptCursor->glide = 0.0f;
         Launcher_ClearBoxes();
-        InputTest_SetKey(DIK_RETURN, true);
-        bool running = Pass();
-        InputTest_SetKey(DIK_RETURN, false);
-        for (int i = 0; running && i < 3; ++i) running = Pass();
-        EXPECT_FALSE(running);
+        EXPECT_FALSE(AnswerSave());
         std::vector<std::string> told;
         for (const LauncherBox& box : Launcher_Boxes()) told.push_back(box.text);
         EXPECT_EQ(told, std::vector<std::string>{
@@ -246,12 +247,7 @@ TEST_F(CloseRequest, ADoubleClickIsOneCloseAndALaterCloseEnds) {
         ASSERT_TRUE(Pass());
         EXPECT_EQ(g_screenState, SCREEN_SAVE_PROMPT);
         EXPECT_EQ(g_quitAfterSave, 1);
-        // "Save" keeps the new player and ends the program.
-        InputTest_SetKey(DIK_RETURN, true);
-        bool running = Pass();
-        InputTest_SetKey(DIK_RETURN, false);
-        for (int i = 0; running && i < 3; ++i) running = Pass();
-        EXPECT_FALSE(running);
+        EXPECT_FALSE(AnswerSave());  // "Save" keeps the new player and ends the program
         ASSERT_TRUE(sk_test::FileExists("save.txt"));
         g_playerRoster.Load();
         EXPECT_STREQ(g_playerRoster.names[0], "a");

@@ -97,6 +97,18 @@ protected:
             },
             10s);
     }
+    // Started, with a new player typed on the player page and the title reached: the launcher's
+    // and the display's window ids.
+    bool NewPlayerOnTheTitle(std::string& launcher, std::string& display) {
+        launcher = Launcher();
+        if (launcher.empty()) return false;
+        display = StartGame(launcher);
+        if (display.empty()) return false;
+        Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
+        PressKey("a");
+        PressKey("Return");
+        return sk_test::WaitFor([&] { return Dumped("screen 0 menu 1"); }, 10s);
+    }
     bool Dumped(const std::string& line) { return ReadFile(state_).find(line) != std::string::npos; }
     bool Checked(const std::string& item) {
         return ReadFile(menu_).find(item + " [x]") != std::string::npos;
@@ -222,14 +234,8 @@ TEST_F(LauncherOnX, MenusMarksResolutionExitStartAndQuit) {
 TEST_F(LauncherOnX, ClosingAWindowAsksAboutUnsavedWorkAndASecondCloseEnds) {
     {
         sk_test::GameProcess game(Environment());
-        const std::string launcher = Launcher();
-        ASSERT_FALSE(launcher.empty());
-        const std::string display = StartGame(launcher);
-        ASSERT_FALSE(display.empty());
-        Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
-        PressKey("a");
-        PressKey("Return");
-        ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 0 menu 1"); }, 10s));
+        std::string launcher, display;
+        ASSERT_TRUE(NewPlayerOnTheTitle(launcher, display));
 
         ASSERT_TRUE(sk_test::CloseWindow(display));  // the display's close button
         ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 97 menu 1"); }, 10s)) << "the save question";
@@ -260,14 +266,8 @@ TEST_F(LauncherOnX, AFailureBoxClosedByOkEscapeOrItsCloseButtonGoesCleanly) {
     std::vector<std::string> environment = Environment();
     environment.push_back("G_DEBUG=fatal-criticals");
     sk_test::GameProcess game(environment);
-    const std::string launcher = Launcher();
-    ASSERT_FALSE(launcher.empty());
-    const std::string display = StartGame(launcher);
-    ASSERT_FALSE(display.empty());
-    Shell("xdotool mousemove 640 500 windowfocus " + display + " 2>/dev/null");
-    PressKey("a");
-    PressKey("Return");
-    ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 0 menu 1"); }, 10s));
+    std::string launcher, display;
+    ASSERT_TRUE(NewPlayerOnTheTitle(launcher, display));
     PressKey("Up");      // "Quit"
     PressKey("Return");  // the save question
     ASSERT_TRUE(sk_test::WaitFor([&] { return Dumped("screen 97 menu 1"); }, 10s));
